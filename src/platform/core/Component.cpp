@@ -1,0 +1,24 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace sky {
+
+Component::~Component() { life_->alive = false; }
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->world(); }
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (owner_) owner_->world().setComponentEnabled(*this, on);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && awoken_ && owner_ && owner_->activeInHierarchy() && life_->alive;
+}
+
+}  // namespace sky

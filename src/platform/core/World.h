@@ -1,0 +1,140 @@
+// One running game: its objects and scenes, the frame loop, time, delayed
+// calls, routines, tweens and the platform services. Two worlds never share state.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
+#include "platform/input/Pointer.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/RoutineRunner.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+
+namespace sky {
+
+class Behaviour;
+class EventSystem;
+class FrameSystem;
+class PhysicsWorld;
+
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // Objects. Made outside a build, an object is live at once and its components
+  // wake as they are added; made while a scene or template is built, it wakes
+  // when the build ends.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Places a copy of `t` below `parent` (nullptr: a root) with the template's own pose.
+  GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
+  // Places a copy of `t` at a world position and rotation, optionally below `parent`.
+  GameObject& instantiate(const Template& t, const Vec3& position, const Quat& rotation,
+                          GameObject* parent = nullptr);
+  // Destroys at once (seconds <= 0) or after `seconds` of game time.
+  void destroy(GameObject& object, float seconds = 0.0f);
+  // Keeps a root object (and its tree) alive across scene loads.
+  void keepAcrossLoads(GameObject& object);
+
+  // Look-ups over active objects, in tree order. `find` takes a name or a path "a/b".
+  GameObject* find(std::string_view nameOrPath) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Scenes. A load is carried out at the end of the frame that asked for it.
+  SceneRegistry& scenes() { return scenes_; }
+  void loadScene(int index);
+  void loadScene(std::string_view name);
+  // Builds scene `index` now, replacing the current one; for start-up and tests.
+  void loadSceneNow(int index);
+  int activeSceneIndex() const { return activeScene_; }
+  std::string activeSceneName() const;
+
+  // Time and scheduling.
+  FrameClock& time() { return clock_; }
+  const FrameClock& time() const { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  RoutineRunner& routines() { return routines_; }
+  TweenManager& tweens() { return tweens_; }
+  // The primary pointer, sampled at the start of every frame.
+  Pointer& pointer() { return pointer_; }
+  // Bodies, colliders, contact reports and ray casts.
+  PhysicsWorld& physics() { return *physics_; }
+  // Interface hit tests, presses, clicks, drags and the selected element.
+  EventSystem& events() { return *events_; }
+
+  // Runs one frame of `realSeconds` (the stages are listed in docs/ARCHITECTURE.md).
+  void step(float realSeconds);
+  // Platform services that take part in the frame, called in the order added.
+  void addSystem(FrameSystem& system);
+  void removeSystem(FrameSystem& system);
+
+  // Called by the object model.
+  void refreshActive(GameObject& root);
+  void reparent(GameObject& object, GameObject* parent, bool keepWorldPose);
+  void componentAttached(Component& component);
+  void setComponentEnabled(Component& component, bool on);
+
+  // Where errors of the platform are reported (the diagnostic log once wired).
+  void onError(std::function<void(const std::string&)> report);
+  void reportError(const std::string& message) const;
+
+ private:
+  struct DelayedDestroy {
+    Handle<GameObject> object;
+    double at;
+  };
+  void beginBuild() { ++buildDepth_; }
+  void endBuild();
+  void wakeTree(GameObject& root);
+  void wakeObject(GameObject& object);
+  void wakeComponent(Component& component);
+  void disableComponent(Component& component);
+  void destroyNow(GameObject& object);
+  void runPendingStarts();
+  void runPhysicsSteps();
+  void runUpdates();
+  void runDelayedDestroys();
+  void freeDestroyed();
+  void carryOutSceneLoad();
+  static void collectTree(GameObject& root, std::vector<GameObject*>& out);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<GameObject*> roots_;
+  std::vector<Behaviour*> behaviours_;
+  bool behaviourHoles_ = false;
+  std::vector<Handle<Behaviour>> pendingStarts_;
+  int buildDepth_ = 0;
+  std::vector<GameObject*> building_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+
+  SceneRegistry scenes_;
+  int activeScene_ = -1;
+  std::optional<int> pendingLoad_;
+
+  FrameClock clock_;
+  double physicsAccumulator_ = 0.0;
+  Scheduler scheduler_;
+  RoutineRunner routines_{clock_};
+  TweenManager tweens_;
+  Pointer pointer_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<EventSystem> events_;
+  std::vector<FrameSystem*> systems_;
+  std::function<void(const std::string&)> report_;
+};
+
+}  // namespace sky

@@ -1,0 +1,21 @@
+#include "platform/time/Routine.h"
+
+#include "platform/time/FrameClock.h"
+
+namespace sky {
+
+void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  RoutineState* s = h.promise().state;
+  s->leaf = h;
+  s->wakeAt = s->clock->time() + static_cast<double>(seconds);
+  s->afterFrame = 0;
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  RoutineState* s = h.promise().state;
+  s->leaf = h;
+  s->wakeAt = 0.0;
+  s->afterFrame = s->clock->frameCount();
+}
+
+}  // namespace sky

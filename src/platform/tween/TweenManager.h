@@ -1,0 +1,57 @@
+// Drives every tween of one world in game time: moves, rotations, scales,
+// fades and plain values, advanced once a frame after delayed calls and routines.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
+
+namespace sky {
+
+class Component;
+class GameObject;
+class Transform;
+
+enum class RotateMode {
+  Fast,           // the shortest way to the end rotation
+  FastBeyond360,  // through the Euler angles as given, full turns included
+};
+
+class TweenManager {
+ public:
+  Tween move(Transform& t, const Vec3& to, float seconds);
+  Tween moveLocal(Transform& t, const Vec3& to, float seconds);
+  // One axis (0 x, 1 y, 2 z) of the world or local position; the others stay free.
+  Tween moveAxis(Transform& t, int axis, float to, float seconds);
+  Tween moveLocalAxis(Transform& t, int axis, float to, float seconds);
+  Tween rotateLocal(Transform& t, const Vec3& toEulerDegrees, float seconds,
+                    RotateMode mode = RotateMode::Fast);
+  Tween scale(Transform& t, const Vec3& to, float seconds);
+  // The alpha of anything with alpha() and setAlpha(float), such as an interface image.
+  template <class Image>
+  Tween fade(Image& image, float to, float seconds) {
+    return value([&image] { return image.alpha(); }, [&image](float a) { image.setAlpha(a); }, to,
+                 seconds, image.lifetime());
+  }
+  // A float read through `get` and written through `set`; ends when `target` dies.
+  Tween value(std::function<float()> get, std::function<void(float)> set, float to, float seconds,
+              std::shared_ptr<const Lifetime> target = nullptr);
+
+  // Ends every tween of an object (transform tweens) or of a component; returns how many.
+  int killAll(const GameObject& target, bool complete = false);
+  int killAll(const Component& target, bool complete = false);
+
+  // Advances every playing tween by `gameSeconds`. Tweens made meanwhile start next frame.
+  void advance(float gameSeconds);
+  std::size_t count() const;
+
+ private:
+  Tween add(float seconds, std::shared_ptr<const Lifetime> target, std::function<void(float)> apply);
+  int killTarget(const Lifetime* target, bool complete);
+  std::vector<std::shared_ptr<TweenState>> tweens_;
+};
+
+}  // namespace sky
