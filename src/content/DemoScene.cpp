@@ -15,7 +15,7 @@ class DemoPlane : public Behaviour {
   explicit DemoPlane(std::function<void(const std::string&)> say) : say_(std::move(say)) {}
 
   void start() override {
-    world().tweens().moveLocalAxis(transform(), 1, transform().localPosition().y + 0.2f, 0.5f)
+    world().tweens().moveLocalAxis(transform(), 1, transform().localPosition().y + 0.2f, 0.75f)
         .setLoops(-1, LoopType::Yoyo)
         .setEase(Ease::InOutSine);
     startRoutine(countSeconds());

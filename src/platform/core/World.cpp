@@ -1,16 +1,22 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FrameSystem.h"
+#include "platform/device/SystemClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/EventSystem.h"
 
 namespace sky {
 
-World::World() : physics_(std::make_unique<PhysicsWorld>(*this)), events_(std::make_unique<EventSystem>(*this)) {
+World::World(WorldOptions options)
+    : log_(options.log ? std::move(options.log) : Log::forTests()),
+      stores_(options.dataDir ? Stores::open(*options.dataDir, *log_) : Stores::inMemory(*log_)),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      random_(options.seed ? *options.seed : Random::freshSeed()),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      events_(std::make_unique<EventSystem>(*this)) {
   addSystem(pointer_);
   addSystem(*physics_);
   addSystem(*events_);
@@ -38,7 +44,7 @@ void World::reportError(const std::string& message) const {
   if (report_)
     report_(message);
   else
-    std::fprintf(stderr, "%s\n", message.c_str());
+    log_->error(message);
 }
 
 // ---- objects ----
@@ -208,7 +214,7 @@ void World::keepAcrossLoads(GameObject& o) {
 void World::destroy(GameObject& o, float seconds) {
   if (o.destroyed() || o.dying_) return;
   if (seconds > 0.0f) {
-    delayedDestroys_.push_back({Handle<GameObject>(&o), clock_.time() + static_cast<double>(seconds)});
+    delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_.time() + static_cast<double>(seconds)});
     return;
   }
   destroyNow(o);
@@ -360,6 +366,7 @@ void World::loadSceneNow(int index) {
                          delayedDestroys_.end());
   freeDestroyed();
   for (FrameSystem* s : systems_) s->sceneUnloaded(*this);
+  stores_->checkpoint();  // between scenes, so no play frame waits on it
   activeScene_ = index;
   const SceneRegistry::Builder build = scene->build;  // the registry may grow while building
   beginBuild();
@@ -374,15 +381,15 @@ void World::addSystem(FrameSystem& system) { systems_.push_back(&system); }
 void World::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
 void World::step(float realSeconds) {
-  clock_.beginFrame(realSeconds);
+  frameClock_.beginFrame(realSeconds);
   for (FrameSystem* s : systems_) s->beginFrame(*this);
   runPendingStarts();
   runPhysicsSteps();
   runUpdates();
   for (FrameSystem* s : systems_) s->interfaceEvents(*this);
-  scheduler_.runDue(clock_.time());
+  scheduler_.runDue(frameClock_.time());
   routines_.tick();
-  tweens_.advance(clock_.deltaTime());
+  tweens_.advance(frameClock_.deltaTime());
   runDelayedDestroys();
   freeDestroyed();
   carryOutSceneLoad();
@@ -403,18 +410,18 @@ void World::runPendingStarts() {
 
 void World::runPhysicsSteps() {
   constexpr double kSlack = 1e-7;  // so that 50 frames of 0.02 s make exactly 50 steps
-  physicsAccumulator_ += static_cast<double>(clock_.deltaTime());
+  physicsAccumulator_ += static_cast<double>(frameClock_.deltaTime());
   const double step = FrameClock::kFixedDeltaTime;
   while (physicsAccumulator_ + kSlack >= step) {
     physicsAccumulator_ -= step;
-    clock_.setInPhysicsStep(true);
+    frameClock_.setInPhysicsStep(true);
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
       if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
     }
     for (FrameSystem* s : systems_) s->physicsStep(*this, FrameClock::kFixedDeltaTime);
-    clock_.setInPhysicsStep(false);
+    frameClock_.setInPhysicsStep(false);
   }
   if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 }
@@ -429,7 +436,7 @@ void World::runUpdates() {
 
 void World::runDelayedDestroys() {
   if (delayedDestroys_.empty()) return;
-  const double now = clock_.time() + 1e-6;  // float frame times round
+  const double now = frameClock_.time() + 1e-6;  // float frame times round
   std::vector<Handle<GameObject>> due;
   std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
     if (!d.object) return true;

@@ -2,6 +2,8 @@
 // calls, routines, tweens and the platform services. Two worlds never share state.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +14,12 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/input/Pointer.h"
+#include "platform/store/Stores.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/RoutineRunner.h"
 #include "platform/time/Scheduler.h"
@@ -25,9 +32,17 @@ class EventSystem;
 class FrameSystem;
 class PhysicsWorld;
 
+// What a world is made with; every field has a default fit for tests.
+struct WorldOptions {
+  std::unique_ptr<Log> log;                      // default: an in-memory log whose lines tests read
+  std::optional<std::filesystem::path> dataDir;  // the stores' folder; default: stores in memory
+  std::unique_ptr<Clock> clock;                  // default: the system clock
+  std::optional<std::uint64_t> seed;             // default: a fresh seed
+};
+
 class World {
  public:
-  World();
+  explicit World(WorldOptions options = {});
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();
@@ -63,8 +78,8 @@ class World {
   std::string activeSceneName() const;
 
   // Time and scheduling.
-  FrameClock& time() { return clock_; }
-  const FrameClock& time() const { return clock_; }
+  FrameClock& time() { return frameClock_; }
+  const FrameClock& time() const { return frameClock_; }
   Scheduler& scheduler() { return scheduler_; }
   RoutineRunner& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
@@ -87,7 +102,16 @@ class World {
   void componentAttached(Component& component);
   void setComponentEnabled(Component& component, bool on);
 
-  // Where errors of the platform are reported (the diagnostic log once wired).
+  // Services of the device and the stores.
+  Log& log() { return *log_; }
+  Stores& stores() { return *stores_; }
+  SettingsStore& settings() { return stores_->settings(); }
+  SaveStore& saves() { return stores_->saves(); }
+  Clock& clock() { return *clock_; }
+  Random& random() { return random_; }
+  Device& device() { return device_; }
+
+  // Where errors of the platform are reported; the diagnostic log unless replaced.
   void onError(std::function<void(const std::string&)> report);
   void reportError(const std::string& message) const;
 
@@ -111,6 +135,13 @@ class World {
   void carryOutSceneLoad();
   static void collectTree(GameObject& root, std::vector<GameObject*>& out);
 
+  // Services first: objects may use them until the last one is freed.
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<Stores> stores_;
+  std::unique_ptr<Clock> clock_;
+  Random random_;
+  Device device_;
+
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> roots_;
@@ -125,11 +156,11 @@ class World {
   int activeScene_ = -1;
   std::optional<int> pendingLoad_;
 
-  FrameClock clock_;
+  FrameClock frameClock_;
   double physicsAccumulator_ = 0.0;
   Scheduler scheduler_;
-  RoutineRunner routines_{clock_};
-  TweenManager tweens_;
+  RoutineRunner routines_{frameClock_};
+  TweenManager tweens_{frameClock_};
   Pointer pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<EventSystem> events_;

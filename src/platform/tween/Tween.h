@@ -2,6 +2,7 @@
 // controls (pause, play, play backwards, kill). Calls on an ended tween do nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,7 @@ struct TweenState {
   bool autoKill = true;
   bool killed = false;
   bool completed = false;
+  std::uint64_t bornInFrame = 0;  // it counts time from the frame after this one
   std::shared_ptr<const Lifetime> target;  // the tween ends when this dies
   std::function<void(float)> apply;        // sets the value for a shaped progress 0..1
   std::function<void()> onComplete;

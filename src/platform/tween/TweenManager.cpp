@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/time/FrameClock.h"
 #include "platform/tween/TweenMath.h"
 
 namespace sky {
@@ -17,6 +18,7 @@ Tween TweenManager::add(float seconds, std::shared_ptr<const Lifetime> target,
   s->duration = std::max(0.0f, seconds);
   s->target = std::move(target);
   s->apply = std::move(apply);
+  s->bornInFrame = clock_.frameCount();
   if (s->duration <= 0.0f) tween_detail::applyPosition(*s);  // zero length: the end value at once
   tweens_.push_back(s);
   return Tween(s);
@@ -103,7 +105,7 @@ void TweenManager::advance(float gameSeconds) {
       s->killed = true;  // its target is gone: end silently
       continue;
     }
-    if (!s->playing) continue;
+    if (!s->playing || s->bornInFrame == clock_.frameCount()) continue;
     const double total = tween_detail::totalLength(*s);
     if (s->duration <= 0.0f) {
       tween_detail::finish(*s);

@@ -13,6 +13,7 @@ namespace sky {
 
 class Component;
 class GameObject;
+class FrameClock;
 class Transform;
 
 enum class RotateMode {
@@ -22,6 +23,8 @@ enum class RotateMode {
 
 class TweenManager {
  public:
+  explicit TweenManager(const FrameClock& clock) : clock_(clock) {}
+
   Tween move(Transform& t, const Vec3& to, float seconds);
   Tween moveLocal(Transform& t, const Vec3& to, float seconds);
   // One axis (0 x, 1 y, 2 z) of the world or local position; the others stay free.
@@ -44,13 +47,15 @@ class TweenManager {
   int killAll(const GameObject& target, bool complete = false);
   int killAll(const Component& target, bool complete = false);
 
-  // Advances every playing tween by `gameSeconds`. Tweens made meanwhile start next frame.
+  // Advances every playing tween by `gameSeconds`. A tween made during a frame starts
+  // counting in the next one, so a 1 s tween made at time t ends at t + 1.
   void advance(float gameSeconds);
   std::size_t count() const;
 
  private:
   Tween add(float seconds, std::shared_ptr<const Lifetime> target, std::function<void(float)> apply);
   int killTarget(const Lifetime* target, bool complete);
+  const FrameClock& clock_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 

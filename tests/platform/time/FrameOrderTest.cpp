@@ -52,7 +52,7 @@ TEST(FrameOrder, StagesRunInTheirFixedOrder) {
   world.createObject("o").addComponent<Stages>(j);
   world.step(0.02f);
   EXPECT_EQ(j, (Journal{"sample pointer", "start", "physics step", "physics world", "frame step",
-                        "interface events", "delayed call", "tween", "draw"}));
+                        "interface events", "delayed call", "draw"}));
   j.clear();
   world.step(0.02f);
   EXPECT_EQ(j, (Journal{"sample pointer", "physics step", "physics world", "frame step", "interface events",

@@ -1,0 +1,31 @@
+// Compact JSON text of records with public fields, and back, without exceptions escaping.
+// A record opts in with NLOHMANN_DEFINE_TYPE_INTRUSIVE (or the non-intrusive form).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace sky {
+
+// One line, no spaces; invalid UTF-8 in texts is replaced rather than thrown on.
+template <class T>
+std::string toCompactJson(const T& value) {
+  return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// nullopt when the text is not JSON or does not have the record's shape.
+template <class T>
+std::optional<T> fromJson(std::string_view text) {
+  const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return std::nullopt;
+  try {
+    return json.get<T>();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace sky

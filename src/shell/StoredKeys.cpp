@@ -1,0 +1,41 @@
+#include "shell/StoredKeys.h"
+
+#include "platform/device/Clock.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SettingsStore.h"
+
+namespace sky::keys {
+
+std::string planeKey(int page) { return "Plane_" + std::to_string(page); }
+
+int read(const SettingsStore& settings, IntKey key) { return settings.getInt(key.name, key.absent); }
+
+void write(SettingsStore& settings, IntKey key, int value) { settings.setInt(key.name, value); }
+
+TimePoint read(const SettingsStore& settings, DateTimeKey key, const Clock& clock, Log& log) {
+  const TimePoint now = std::chrono::floor<std::chrono::seconds>(clock.now());
+  if (!settings.hasKey(key.name)) return now;
+  return readDateTime(settings.getString(key.name), log).value_or(now);
+}
+
+void write(SettingsStore& settings, DateTimeKey key, TimePoint moment) {
+  settings.setString(key.name, formatDateTime(moment));
+}
+
+std::vector<int> read(const SaveStore& saves, IntArrayKey key) {
+  return saves.loadIntArray(key.name, std::vector<int>(key.absent.begin(), key.absent.end()));
+}
+
+void write(SaveStore& saves, IntArrayKey key, const std::vector<int>& values) {
+  saves.saveIntArray(key.name, values);
+}
+
+std::vector<bool> read(const SaveStore& saves, FlagArrayKey key) {
+  return saves.loadBoolArray(key.name, std::vector<bool>(key.absent.begin(), key.absent.end()));
+}
+
+void write(SaveStore& saves, FlagArrayKey key, const std::vector<bool>& values) {
+  saves.saveBoolArray(key.name, values);
+}
+
+}  // namespace sky::keys

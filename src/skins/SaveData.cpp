@@ -1,0 +1,34 @@
+#include "skins/SaveData.h"
+
+#include <algorithm>
+
+#include "shell/StoredKeys.h"
+
+namespace sky {
+
+int SaveData::finalPick = 0;
+std::vector<int> SaveData::unlockRoleSkin;
+
+void SaveData::GetCurSkin(const SettingsStore& settings) { finalPick = keys::read(settings, keys::FinalPick); }
+
+void SaveData::SetNewData(SettingsStore& settings, int NewPick) {
+  finalPick = NewPick;
+  keys::write(settings, keys::FinalPick, NewPick);
+}
+
+void SaveData::GetUnlockRoleSkin(int index, const std::vector<int>& target) {
+  for (int slot : target) {
+    const int skin = index * 9 + slot;
+    if (std::find(unlockRoleSkin.begin(), unlockRoleSkin.end(), skin) == unlockRoleSkin.end())
+      unlockRoleSkin.push_back(skin);
+  }
+}
+
+void SaveData::SetUnlockRoleSkin(int index, int target) { unlockRoleSkin.push_back(target + index * 9); }
+
+void SaveData::ResetForNewRun() {
+  finalPick = 0;
+  unlockRoleSkin.clear();
+}
+
+}  // namespace sky

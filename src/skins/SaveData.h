@@ -1,0 +1,31 @@
+// The skin state shared by the shop, the gift boxes, the daily reward and the
+// level's planes: the current pick and every unlocked skin number. Static: it
+// outlives level loads.
+#pragma once
+
+#include <vector>
+
+namespace sky {
+
+class SettingsStore;
+
+class SaveData {
+ public:
+  SaveData() = delete;
+
+  static int finalPick;                     // the current skin number in memory
+  static std::vector<int> unlockRoleSkin;   // unlocked skin numbers, each once, in unlock order
+
+  // finalPick := the stored "FinalPick".
+  static void GetCurSkin(const SettingsStore& settings);
+  // finalPick := NewPick, then stored as "FinalPick".
+  static void SetNewData(SettingsStore& settings, int NewPick);
+  // Adds index * 9 + slot for each slot of `target` not yet listed.
+  static void GetUnlockRoleSkin(int index, const std::vector<int>& target);
+  // Adds target + index * 9.
+  static void SetUnlockRoleSkin(int index, int target);
+  // Back to the values of a fresh program run (for tests).
+  static void ResetForNewRun();
+};
+
+}  // namespace sky
