@@ -14,7 +14,7 @@ namespace {
 struct Field : ::testing::Test {
   void build(int slots, int skins) {
     world.scenes().add("Level", [=, this](World& w) {
-      GameObject& level = w.createObject("Level/1(Clone)");
+      GameObject& level = w.createObject("1(Clone)");
       level.addComponent<AllPlanes>();
       GameObject& judge = w.createObject("Planes", &level);
       judge.addComponent<AllPlaneWin>();
@@ -40,7 +40,7 @@ struct Field : ::testing::Test {
   }
   void TearDown() override { SaveData::ResetForNewRun(); }
   int shownInSlot(int s) {
-    GameObject* slot = world.find("Level/1(Clone)/Planes")->child(s);
+    GameObject* slot = world.find("1(Clone)/Planes")->child(s);
     int shown = 0;
     for (GameObject* c : slot->children()) shown += c->activeSelf() ? 1 : 0;
     return shown;
@@ -63,7 +63,7 @@ TEST_F(Field, JudgeOpensWithThePickedSkinInEverySlot) {
   build(3, 18);
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(shownInSlot(s), 1);
-    EXPECT_TRUE(world.find("Level/1(Clone)/Planes")->child(s)->child(13)->activeSelf());
+    EXPECT_TRUE(world.find("1(Clone)/Planes")->child(s)->child(13)->activeSelf());
   }
   EXPECT_EQ(AllPlaneWin::JudgeInHere->PlaneAllWin.size(), 3u);
 }
@@ -75,7 +75,7 @@ TEST_F(Field, ChangePlaneShowsExactlyOneSkinPerSlot) {
     judge.ChangePlane(pick);
     for (int s = 0; s < 2; ++s) {
       EXPECT_EQ(shownInSlot(s), 1) << pick;
-      EXPECT_TRUE(world.find("Level/1(Clone)/Planes")->child(s)->child(pick)->activeSelf());
+      EXPECT_TRUE(world.find("1(Clone)/Planes")->child(s)->child(pick)->activeSelf());
     }
   }
 }
