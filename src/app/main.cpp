@@ -1,54 +1,166 @@
-// The Skylanes program: the game in a window, or headless for tests and scripts.
+// The Skylanes program: the game in a window, or headless for tests and
+// touch scripts, and the level tools.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 
-#include "content/DemoScene.h"
+#include "content/LevelTools.h"
+#include "content/Game.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/input/ScriptedPointer.h"
+#include "platform/input/TouchScript.h"
+#include "platform/sdl/WindowOptions.h"
+#include "platform/sdl/WindowedRunner.h"
+#include "platform/sdl/audio/SdlMixerAudio.h"
+#include "platform/sdl/pictures/PictureLibrary.h"
+#include "platform/sdl/text/TextRasterizer.h"
 #include "platform/store/DataDir.h"
+#include "platform/ui/EventSystem.h"
+#include "shell/StoredKeys.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
-  double seconds = 3.0;
+  double seconds = -1.0;  // unset: 5 s past a script's end headless, until closed in a window
   float fps = 60.0f;
   std::optional<std::string> dataDir;
   std::optional<std::uint64_t> seed;
+  std::string size = "540x1080";
+  bool fullscreen = false;
+  std::string screenshot;
+  std::string script;
+  int level = 0;
+  bool offline = false;
+  float adFill = 1.0f;
 };
 
-int runHeadlessDemo(const Options& o) {
-  sky::WorldOptions wo;
+// "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
+void startAtLevel(sky::World& world, int n) {
+  sky::keys::write(world.settings(), sky::keys::LevelNum, n - 1);
+  sky::keys::write(world.settings(), sky::keys::LoadLevel, n);
+}
+
+int runGame(const Options& o, int width, int height) {
   const auto dir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
-  wo.log = sky::Log::create(dir);
+  auto log = sky::Log::create(dir);
+  sky::Log& logRef = *log;
+  std::unique_ptr<sky::SdlMixerAudio> sound;
+  if (!o.headless)
+    sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); });
+  sky::WorldOptions wo;
+  wo.log = std::move(log);
   wo.dataDir = dir;
   wo.seed = o.seed;
+  wo.stringsDir = sky::Game::assetsDir() / "i18n";
+  wo.audio = sound.get();
   sky::World world(std::move(wo));
-  world.log().info("skylanes: headless demo scene, {} s at {} frames a second, data in {}", o.seconds, o.fps,
-                   dir.string());
-  const int demo = sky::registerDemoScene(world, [&world](const std::string& line) { world.log().info(line); });
-  world.loadSceneNow(demo);
-  sky::HeadlessRunner(world, o.fps).runSeconds(o.seconds);
-  world.log().info("skylanes: demo finished after {} frames", world.time().frameCount());
-  return 0;
+  world.events().setScreenSize(width, height);
+  if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
+  world.adNetwork().settings().fill = o.adFill;
+  sky::Game game(world);
+  if (o.level > 0) startAtLevel(world, o.level);
+
+  sky::ScriptedPointer scripted;
+  double scriptEnd = 0.0;
+  if (!o.script.empty()) {
+    sky::TouchScript script = sky::TouchScript::load(o.script, static_cast<float>(height));
+    if (!script.ok()) {
+      std::cerr << script.error() << "\n";
+      return 2;
+    }
+    script.feed(scripted);
+    scriptEnd = scripted.endTime();
+    world.pointer().setSource(&scripted);
+  }
+  game.boot();
+
+  if (o.headless) {
+    world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
+    const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
+    world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
+                     scriptEnd, o.fps);
+    sky::HeadlessRunner(world, o.fps).runSeconds(scriptEnd + seconds);
+    world.log().info("skylanes: stopped after {} frames", world.time().frameCount());
+    return 0;
+  }
+
+  world.adNetwork().settings().viewerClosesAfter = -1.0f;  // the player closes adverts
+  sky::PictureLibrary pictures([&world](const std::string& m) { world.log().warn(m); });
+  sky::TextRasterizer text([&world](const std::string& m) { world.log().warn(m); });
+  sky::WindowOptions w;
+  w.width = width;
+  w.height = height;
+  w.fullscreen = o.fullscreen;
+  w.seconds = o.seconds > 0.0 ? o.seconds : (o.screenshot.empty() ? 0.0 : 3.0);
+  if (!o.script.empty() && o.seconds < 0.0) w.seconds = scriptEnd + 5.0;
+  w.screenshotFile = o.screenshot;
+  w.screenshotFolder = dir.string();
+  w.device = &world.device();
+  w.pictures = &pictures;
+  w.text = &text;
+  w.keepPointerSource = !o.script.empty();
+  const sky::WindowedResult r = sky::runWindowed(world, w);
+  if (!r.error.empty()) std::cerr << r.error << "\n";
+  return r.exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Skylanes: draw a path from each plane to its landing strip, then watch them fly."};
+  app.require_subcommand(0, 1);
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window (no display, GL or audio needed)");
-  app.add_option("--seconds", o.seconds, "Seconds to run before exiting")->check(CLI::PositiveNumber);
+  app.add_option("--seconds", o.seconds, "Seconds to run (headless: after the touch script's end; default 5)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--fps", o.fps, "Frames a second of the headless runner")->check(CLI::Range(1.0f, 1000.0f));
-  app.add_option("--data-dir", o.dataDir, "Folder for the stores and the log (default: $SKYLANES_DATA_DIR, "
-                                          "else $XDG_DATA_HOME/skylanes, else ~/.local/share/skylanes)");
+  app.add_option("--data-dir", o.dataDir,
+                 "Folder for the stores and the log (default: $SKYLANES_DATA_DIR, else $XDG_DATA_HOME/skylanes, "
+                 "else ~/.local/share/skylanes)");
   app.add_option("--seed", o.seed, "Seed of the random numbers, for a reproducible run");
+  app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)");
+  app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+  app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG and exit (after --seconds, default 3)");
+  app.add_option("--script", o.script, "Touch script: '<seconds> down|move|up <x> <y>' a line, window pixels");
+  app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--offline", o.offline, "No network: adverts never load");
+  app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
+      ->check(CLI::Range(0.0f, 1.0f));
+
+  CLI::App* levels = app.add_subcommand("levels", "Level file tools");
+  levels->require_subcommand(1);
+  std::string checkDir = (sky::Game::assetsDir() / "levels").string();
+  CLI::App* check = levels->add_subcommand("check", "Check every level file; one line per fault");
+  check->add_option("dir", checkDir, "Folder of N.json files (default: the game's)");
+  int showN = 1;
+  std::string showSize = "540x1080";
+  CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
+  show->add_option("n", showN, "Level number")->required();
+  show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
+
   CLI11_PARSE(app, argc, argv);
 
-  std::fprintf(stderr, "skylanes: the window is not built yet; running the headless demo scene instead.\n");
-  return runHeadlessDemo(o);
+  if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
+  if (*show) {
+    int w = 0, h = 0;
+    if (!sky::parseWindowSize(showSize, w, h)) {
+      std::cerr << "--size: expected WxH such as 540x1080, got '" << showSize << "'\n";
+      return 2;
+    }
+    return sky::showLevel(showN, w, h, std::cout, std::cerr);
+  }
+  int width = 0, height = 0;
+  if (!sky::parseWindowSize(o.size, width, height)) {
+    std::cerr << "--size: expected WxH such as 540x1080, got '" << o.size << "'\n";
+    return 2;
+  }
+  return runGame(o, width, height);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FrameSystem.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/device/SystemClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/EventSystem.h"
@@ -15,9 +16,18 @@ World::World(WorldOptions options)
       stores_(options.dataDir ? Stores::open(*options.dataDir, *log_) : Stores::inMemory(*log_)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       random_(options.seed ? *options.seed : Random::freshSeed()),
+      silentAudio_(options.audio ? nullptr : std::make_unique<HeadlessAudio>()),
+      audio_(std::make_unique<AudioDevice>(options.audio ? *options.audio : *silentAudio_)),
+      localisation_(options.stringsDir
+                        ? std::make_unique<Localisation>(*options.stringsDir,
+                                                         [this](const std::string& m) { log_->warn(m); })
+                        : std::make_unique<Localisation>([this](const std::string& m) { log_->warn(m); })),
+      adNetwork_(std::make_unique<AdNetwork>(device_, random_.seed() ^ 0x5ad5eedULL)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       events_(std::make_unique<EventSystem>(*this)) {
   addSystem(pointer_);
+  addSystem(*audio_);
+  addSystem(*adNetwork_);
   addSystem(*physics_);
   addSystem(*events_);
   routines_.onError([this](const std::string& m) { reportError(m); });

@@ -12,14 +12,19 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/input/Pointer.h"
 #include "platform/store/Stores.h"
+#include "platform/text/Localisation.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/RoutineRunner.h"
 #include "platform/time/Scheduler.h"
@@ -38,6 +43,8 @@ struct WorldOptions {
   std::optional<std::filesystem::path> dataDir;  // the stores' folder; default: stores in memory
   std::unique_ptr<Clock> clock;                  // default: the system clock
   std::optional<std::uint64_t> seed;             // default: a fresh seed
+  AudioBackend* audio = nullptr;                 // the sound back end (outlives the world); default: silent
+  std::optional<std::filesystem::path> stringsDir;  // the interface texts (<Language>.json); default: none
 };
 
 class World {
@@ -77,6 +84,9 @@ class World {
   int activeSceneIndex() const { return activeScene_; }
   std::string activeSceneName() const;
 
+  // Templates and other resources by path.
+  Resources& resources() { return resources_; }
+
   // Time and scheduling.
   FrameClock& time() { return frameClock_; }
   const FrameClock& time() const { return frameClock_; }
@@ -110,6 +120,12 @@ class World {
   Clock& clock() { return *clock_; }
   Random& random() { return random_; }
   Device& device() { return device_; }
+  // Sources play through this; silent and recorded unless a back end was given.
+  AudioDevice& audio() { return *audio_; }
+  // The interface texts in the current language.
+  Localisation& localisation() { return *localisation_; }
+  // The (simulated) ad network SDK.
+  AdNetwork& adNetwork() { return *adNetwork_; }
 
   // Where errors of the platform are reported; the diagnostic log unless replaced.
   void onError(std::function<void(const std::string&)> report);
@@ -141,6 +157,10 @@ class World {
   std::unique_ptr<Clock> clock_;
   Random random_;
   Device device_;
+  std::unique_ptr<AudioBackend> silentAudio_;  // used when no back end was given
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<Localisation> localisation_;
+  std::unique_ptr<AdNetwork> adNetwork_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -153,6 +173,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
 
   SceneRegistry scenes_;
+  Resources resources_;
   int activeScene_ = -1;
   std::optional<int> pendingLoad_;
 

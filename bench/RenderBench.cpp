@@ -1,0 +1,95 @@
+// Drawing costs on the software GL of a machine without a GPU (Mesa llvmpipe): one frame of
+// the fixture field at phone sizes, and the time from nothing to the first frame on screen
+// against a bare SDL window whose GL context only clears and presents.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "content/RenderFixture.h"
+#include "platform/core/World.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/gl/GlRenderer.h"
+#include "platform/sdl/text/TextRasterizer.h"
+#include "platform/ui/EventSystem.h"
+
+namespace sky {
+namespace {
+
+// Without a display the offscreen driver gives the same GL without a window system.
+void chooseVideoDriver() {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+std::unique_ptr<SdlWindow> openWindow(int width, int height, benchmark::State& state) {
+  chooseVideoDriver();
+  SdlWindow::Settings s;
+  s.width = width;
+  s.height = height;
+  s.visible = false;
+  s.vsync = false;  // frames as fast as they are drawn
+  std::string error;
+  auto window = SdlWindow::open(s, error);
+  if (!window) state.SkipWithError(error.c_str());
+  return window;
+}
+
+// The fixture, its renderer and labels in an open window.
+struct Stage {
+  World world;
+  TextRasterizer text;
+  std::unique_ptr<GlRenderer> renderer;
+
+  explicit Stage(const SdlWindow& window) {
+    renderer = std::make_unique<GlRenderer>(window.drawableWidth(), window.drawableHeight(), window.samples());
+    renderer->setTextSource(&text);
+    world.events().setScreenSize(window.drawableWidth(), window.drawableHeight());
+    RenderFixture::build(world);
+    world.addSystem(*renderer);
+  }
+  ~Stage() { world.removeSystem(*renderer); }
+};
+
+// One frame of the fixture: the world's frame, drawing included, until the GPU is done.
+void BM_FixtureFrame(benchmark::State& state) {
+  auto window = openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
+  if (!window) return;
+  Stage stage(*window);
+  stage.world.step(1.0f / 60.0f);  // textures and meshes made once, before timing
+  glFinish();
+  for (auto _ : state) {
+    stage.world.step(1.0f / 60.0f);
+    glFinish();
+  }
+  state.counters["meshes"] = stage.renderer->stats().meshes;
+}
+BENCHMARK(BM_FixtureFrame)->Args({540, 1080})->Args({1080, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From no window to the first fixture frame presented: window, context, shaders, fonts, world.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  const bool fixture = state.range(0) == 1;
+  for (auto _ : state) {
+    auto window = openWindow(540, 1080, state);
+    if (!window) return;
+    if (fixture) {
+      Stage stage(*window);
+      stage.world.step(1.0f / 60.0f);
+      window->present();
+      glFinish();
+      state.PauseTiming();  // closing is not part of starting
+    } else {
+      glClearColor(0.5f, 0.8f, 0.9f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      window->present();
+      glFinish();
+      state.PauseTiming();
+    }
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(1)->ArgName("fixture")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace sky

@@ -1,0 +1,18 @@
+#include "ads/Middleware.h"
+
+#include "ads/AdMobManager.h"
+#include "ads/AdsManager.h"
+
+namespace sky {
+
+Handle<Middleware> Middleware::adInhere;
+
+void Middleware::ShowRewardAd(const std::string& rewardAdType) {
+  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(rewardAdType);
+}
+
+void Middleware::ShowInterstitialAd() {
+  if (AdsManager::instance && AdsManager::instance->adMob) AdsManager::instance->adMob->ShowInterstitialAd();
+}
+
+}  // namespace sky

@@ -1,0 +1,21 @@
+// The entry point the level's buttons call for adverts.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace sky {
+
+class Middleware : public Behaviour {
+ public:
+  static Handle<Middleware> adInhere;
+
+  void ShowRewardAd(const std::string& rewardAdType);
+  void ShowInterstitialAd();
+
+ protected:
+  void awake() override { adInhere = this; }
+};
+
+}  // namespace sky

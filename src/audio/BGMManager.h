@@ -1,0 +1,32 @@
+// Plays the background music in a loop while "BgmSwitch" reads 0 (on).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+namespace sky {
+
+class AudioClip;
+class AudioSource;
+
+class BGMManager : public Behaviour {
+ public:
+  static Handle<BGMManager> bgmManager;
+  using Clip = std::shared_ptr<const AudioClip>;
+
+  std::vector<Clip> audioClips;      // set with the scene; the first is the music
+  Handle<AudioSource> _audioSource;  // the manager's own source
+
+  // The music follows "BgmSwitch".
+  void AudioManager();
+  void AudioManagement(const Clip& audioClip);
+  void BgmStop();
+
+ protected:
+  void awake() override;
+  void start() override;
+};
+
+}  // namespace sky

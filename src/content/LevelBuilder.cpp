@@ -1,0 +1,297 @@
+#include "content/LevelBuilder.h"
+
+#include <string>
+
+#include "content/LevelInfo.h"
+#include "content/Palette.h"
+#include "field/AllPlaneWin.h"
+#include "field/AllPlanes.h"
+#include "field/Cannon.h"
+#include "field/Cloud.h"
+#include "field/CloudDrift.h"
+#include "field/CoinCollect.h"
+#include "field/Key.h"
+#include "field/MissileTrigger.h"
+#include "field/PlaneMove.h"
+#include "field/PlaneTrigger.h"
+#include "field/UAVTrigger.h"
+#include "field/UFOControl.h"
+#include "field/pillar.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CylinderCollider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "skins/PlaneModel.h"
+
+namespace sky {
+
+namespace {
+
+Vec3 ground(const Vec2& p, float y = 0.0f) { return {p.x, y, p.y}; }
+
+MeshRenderer& mesh(GameObject& o, MeshKind kind, const Vec3& size, const Vec4& colour, float shine = 0.3f) {
+  return o.addComponent<MeshRenderer>(kind, size, std::vector<Material>{Material::lit(o.name(), colour, shine)});
+}
+
+GameObject& child(GameObject& parent, const std::string& name, const Vec3& at = Vec3(0.0f)) {
+  GameObject& o = parent.world().createObject(name, &parent);
+  o.transform().setLocalPosition(at);
+  return o;
+}
+
+// "Broke" (pieces) and "Boom" (the blast), the first two children of everything that can crash.
+void addCrashEffects(GameObject& o, const Vec4& colour) {
+  auto& broke = child(o, "Broke").addComponent<ParticleEffect>(ParticleKind::Debris, colour);
+  broke.setCount(14);
+  auto& boom = child(o, "Boom").addComponent<ParticleEffect>(ParticleKind::Spark, hexColour(0xFFB347));
+  boom.setCount(28);
+}
+
+void buildFloor(GameObject& root, const LevelData& level) {
+  GameObject& floor = child(root, "Floor");
+  floor.setLayer(Layers::kAirPlane);
+  // The collider reaches past the screen's edges, so the finger's ray meets it anywhere.
+  floor.addComponent<BoxCollider>(BoxColliderDef{{0, -0.05f, 0}, {40.0f, 0.05f, 60.0f}});
+  mesh(floor, MeshKind::Plane, {level.fieldSize.x + 40.0f, 1.0f, level.fieldSize.y + 40.0f},
+       palette::shade(palette::floorColour(level.floor), 0.92f), 0.05f);
+  GameObject& field = child(floor, "Field", {0, 0.005f, 0});
+  mesh(field, MeshKind::Plane, {level.fieldSize.x, 1.0f, level.fieldSize.y}, palette::floorColour(level.floor), 0.05f);
+}
+
+void buildPlane(GameObject& slot, const LevelPlane& p, int skin) {
+  World& w = slot.world();
+  GameObject& plane = w.createObject(p.colour + " " + std::to_string(skin), &slot);
+  plane.setTag(p.colour);
+  plane.setLayer(Layers::kAirPlane);
+  plane.transform().setPosition(ground(p.position, kFlyingHeight));
+  plane.transform().setEulerAngles({0.0f, p.heading, 0.0f});
+  plane.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
+  plane.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.9f, true});  // what the finger picks
+  plane.addComponent<BoxCollider>(BoxColliderDef{{0, 0, 0}, {0.55f, 0.3f, 0.6f}});  // what crashes
+  plane.addComponent<PlaneMove>();
+  plane.addComponent<PlaneTrigger>();
+  addCrashEffects(plane, palette::planeColour(p.colour));
+  buildPlaneModel(w, plane, skin, palette::planeColour(p.colour));
+  plane.setActive(false);  // the win judge shows the picked skin
+}
+
+void buildPlanes(GameObject& root, const LevelData& level) {
+  GameObject& judge = child(root, "Planes");
+  judge.addComponent<AllPlaneWin>();
+  for (const LevelPlane& p : level.planes) {
+    GameObject& slot = child(judge, p.colour + " slot");
+    for (int skin = 0; skin < kSkinCount; ++skin) buildPlane(slot, p, skin);
+  }
+}
+
+void buildTarmacs(GameObject& root, const LevelData& level) {
+  GameObject& all = child(root, "Tarmacs");
+  for (const LevelTarmac& t : level.tarmacs) {
+    GameObject& strip = child(all, t.colour, ground(t.position));
+    strip.transform().setEulerAngles({0.0f, t.rotation, 0.0f});
+    strip.setLayer(Layers::kAirPlane);
+    const Vec4 colour = palette::planeColour(t.colour);
+    auto& landing = child(strip, "Landing", {0, 0.05f, 0}).addComponent<ParticleEffect>(ParticleKind::Landing, colour);
+    landing.setCount(24);
+    // Tall enough to meet a plane flying over it at path height.
+    strip.addComponent<BoxCollider>(BoxColliderDef{{0, 1.1f, 0}, {t.size.x * 0.5f, 1.1f, t.size.y * 0.5f}});
+    mesh(strip, MeshKind::Plane, {t.size.x, 1.0f, t.size.y}, palette::shade(colour, 0.85f), 0.1f).setCentre({0, 0.01f, 0});
+    GameObject& apron = child(strip, "Apron", {0, 0.012f, 0});
+    mesh(apron, MeshKind::Plane, {t.size.x * 0.7f, 1.0f, t.size.y * 0.86f}, hexColour(0x4A4F5C), 0.1f);
+    for (int dash = 0; dash < 3; ++dash) {
+      GameObject& mark = child(apron, "Mark", {0, 0.004f, (static_cast<float>(dash) - 1.0f) * t.size.y * 0.28f});
+      mesh(mark, MeshKind::Plane, {0.12f, 1.0f, t.size.y * 0.14f}, hexColour(0xFFFFFF), 0.1f);
+    }
+    GameObject& arrow = child(apron, "Arrow", {0, 0.006f, t.size.y * 0.36f});
+    mesh(arrow, MeshKind::Plane, {t.size.x * 0.5f, 1.0f, 0.1f}, colour, 0.1f);
+  }
+}
+
+void buildDrones(GameObject& root, const LevelData& level) {
+  for (const LevelDrone& d : level.drones) {
+    GameObject& drone = child(root, "UAV", ground(d.position, kFlyingHeight));
+    drone.transform().setEulerAngles({0.0f, d.heading, 0.0f});
+    drone.setTag("UAV");
+    drone.setLayer(Layers::kAirPlane);
+    drone.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
+    drone.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.9f, true});
+    drone.addComponent<BoxCollider>(BoxColliderDef{{0, 0, 0}, {0.5f, 0.15f, 0.5f}});
+    drone.addComponent<PlaneMove>();
+    drone.addComponent<UAVTrigger>();
+    addCrashEffects(drone, palette::kDrone);
+    for (int arm = 0; arm < 4; ++arm) {
+      const float a = glm::radians(45.0f + 90.0f * static_cast<float>(arm));
+      GameObject& rotor = child(drone, "Rotor", {0.38f * std::sin(a), 0.06f, 0.38f * std::cos(a)});
+      mesh(rotor, MeshKind::Cylinder, {0.32f, 0.03f, 0.32f}, hexColour(0x2B2D42), 0.2f);
+    }
+    GameObject& body = child(drone, "Body");
+    mesh(body, MeshKind::Box, {0.34f, 0.12f, 0.34f}, palette::kDrone, 0.5f).setCastShadow(true);
+    GameObject& light = child(body, "Light", {0, 0.0f, 0.18f});
+    mesh(light, MeshKind::Sphere, {0.08f, 0.08f, 0.08f}, hexColour(0xFF5A5A), 0.8f);
+  }
+}
+
+// The missile the cannon fires: steered like a plane, exploding on what it hits.
+const Template& missileTemplate() {
+  static const Template missile{"Missile", [](GameObject& m) {
+                                  m.setTag("Missile");
+                                  m.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
+                                  m.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.35f, true});
+                                  m.addComponent<BoxCollider>(BoxColliderDef{{0, 0, 0}, {0.14f, 0.14f, 0.4f}});
+                                  m.addComponent<PlaneMove>();
+                                  m.addComponent<MissileTrigger>();
+                                  addCrashEffects(m, palette::kMissile);
+                                  GameObject& body = child(m, "Body");
+                                  body.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+                                  mesh(body, MeshKind::Capsule, {0.22f, 0.8f, 0.22f}, palette::kMissile, 0.6f)
+                                      .setCastShadow(true);
+                                  GameObject& tip = child(m, "Tip", {0, 0, 0.45f});
+                                  tip.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+                                  mesh(tip, MeshKind::Cone, {0.22f, 0.2f, 0.22f}, hexColour(0xFFFFFF), 0.6f);
+                                }};
+  return missile;
+}
+
+void buildCannon(GameObject& root, const LevelData& level) {
+  if (!level.cannon) return;
+  GameObject& cannon = child(root, "Cannon", ground(level.cannon->position));
+  cannon.transform().setEulerAngles({0.0f, level.cannon->heading, 0.0f});
+  cannon.setTag("Cannon");
+  cannon.setLayer(Layers::kAirPlane);
+  cannon.addComponent<CylinderCollider>(CylinderColliderDef{{0, 0.8f, 0}, 0.7f, 1.6f});
+  mesh(cannon, MeshKind::Cylinder, {1.2f, 0.5f, 1.2f}, hexColour(0x55606E), 0.4f).setCentre({0, 0.25f, 0});
+  // The barrel is the first child: it turns towards the missile's path.
+  GameObject& barrel = child(cannon, "Barrel", {0, 0.85f, 0});
+  GameObject& tube = child(barrel, "Tube", {0, 0, 0.35f});
+  tube.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  mesh(tube, MeshKind::Cylinder, {0.26f, 0.8f, 0.26f}, hexColour(0x3B4350), 0.5f);
+  mesh(child(barrel, "Dome"), MeshKind::Sphere, {0.7f, 0.5f, 0.7f}, hexColour(0x6C7A8A), 0.5f);
+  // Missiles fly below "Turret", whose coordinates are the world's.
+  GameObject& turret = child(cannon, "Turret");
+  turret.transform().setPosition(Vec3(0.0f));
+  turret.transform().setRotation(Quat(1, 0, 0, 0));
+  Cannon& c = cannon.addComponent<Cannon>();
+  c.missile = &missileTemplate();
+  c.missileParent = &turret;
+}
+
+void buildObstacles(GameObject& root, const LevelData& level) {
+  for (const LevelSpot& p : level.pillars) {
+    GameObject& pillar = child(root, "Pillar", ground(p.position, 0.0f));
+    pillar.setTag("pillar");
+    pillar.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
+    // At rest only a stub shows, but it reaches up to where planes fly, so passing it arms it.
+    // Risen by 1.9 the column stands from the ground to above the planes.
+    pillar.addComponent<BoxCollider>(BoxColliderDef{{0, 1.55f, 0}, {0.35f, 1.5f, 0.35f}});
+    auto& r = mesh(pillar, MeshKind::Box, {0.7f, 2.7f, 0.7f}, hexColour(0xB8BEC8), 0.4f);
+    r.setCentre({0, -0.55f, 0});
+    const Material safe = Material::lit("pillar safe", hexColour(0x8FD694), 0.4f);
+    r.setMaterial(1, Material::lit("pillar stripe", hexColour(0xFFFFFF, 0.0f)));
+    r.setMaterial(2, safe);
+    auto& trap = pillar.addComponent<sky::pillar>();
+    trap.safeColor = safe;
+    trap.dangerousColor = Material::lit("pillar danger", hexColour(0xE8463A), 0.6f);
+  }
+  for (const LevelCloud& c : level.clouds) {
+    GameObject& cloud = child(root, c.dark ? "DarkCloud" : "Cloud", ground(c.position, kFlyingHeight));
+    cloud.setTag(c.dark ? "DarkCloud" : "Untagged");
+    cloud.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
+    cloud.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, c.radius * 0.8f, false});
+    if (c.dark) cloud.addComponent<Cloud>();
+    if (c.moveTo) cloud.addComponent<CloudDrift>(ground(*c.moveTo, kFlyingHeight), c.moveSeconds);
+    const Vec4 colour = c.dark ? hexColour(0x4B4F63, 0.9f) : hexColour(0xFFFFFF, 0.85f);
+    for (int puff = 0; puff < 4; ++puff) {
+      const float a = glm::radians(90.0f * static_cast<float>(puff) + 20.0f);
+      GameObject& part =
+          child(cloud, "Puff", {c.radius * 0.45f * std::sin(a), 0.1f * static_cast<float>(puff % 2), c.radius * 0.35f * std::cos(a)});
+      mesh(part, MeshKind::Sphere, Vec3(c.radius * 1.1f, c.radius * 0.7f, c.radius * 1.0f), colour, 0.1f)
+          .setCastShadow(puff == 0);
+    }
+  }
+  for (const LevelSpot& u : level.ufos) {
+    GameObject& ufo = child(root, "UFO", ground(u.position, kFlyingHeight));
+    ufo.setTag("UFO");
+    ufo.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
+    ufo.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.6f, false});
+    GameObject& blast = child(ufo, "Explosion");
+    blast.addComponent<ParticleEffect>(ParticleKind::Spark, hexColour(0x9B8CFF)).setCount(30);
+    ufo.addComponent<UFOControl>();
+    GameObject& saucer = child(ufo, "Saucer");
+    mesh(saucer, MeshKind::Sphere, {1.2f, 0.25f, 1.2f}, hexColour(0x9AA3B5), 0.8f).setCastShadow(true);
+    GameObject& dome = child(saucer, "Dome", {0, 0.12f, 0});
+    mesh(dome, MeshKind::Sphere, {0.5f, 0.35f, 0.5f}, hexColour(0x7FF2C9, 0.9f), 0.9f);
+  }
+}
+
+void buildPickUps(GameObject& root, const LevelData& level) {
+  for (const LevelSpot& c : level.coins) {
+    GameObject& coin = child(root, "Coin", ground(c.position, kFlyingHeight + 0.25f));
+    coin.setTag("Coin");
+    coin.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.4f, true});
+    coin.addComponent<CoinCollect>();
+    GameObject& face = child(coin, "Face");
+    face.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    mesh(face, MeshKind::Cylinder, {0.55f, 0.08f, 0.55f}, hexColour(0xFFD23F), 0.9f).setCastShadow(true);
+  }
+  for (const LevelSpot& k : level.keys) {
+    GameObject& key = child(root, "Key", ground(k.position, kFlyingHeight + 0.25f));
+    key.setTag("Key");
+    key.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.45f, true});
+    key.addComponent<Key>();
+    GameObject& ring = child(key, "Ring", {0, 0, 0.2f});
+    mesh(ring, MeshKind::Cylinder, {0.32f, 0.06f, 0.32f}, hexColour(0xFFB627), 0.9f).setCastShadow(true);
+    GameObject& shaft = child(key, "Shaft", {0, 0, -0.1f});
+    mesh(shaft, MeshKind::Box, {0.08f, 0.06f, 0.45f}, hexColour(0xFFB627), 0.9f);
+  }
+}
+
+void buildDecorations(GameObject& root, const LevelData& level) {
+  for (const LevelDecoration& d : level.decorations) {
+    GameObject& o = child(root, d.kind, ground(d.position));
+    o.transform().setEulerAngles({0.0f, d.rotation, 0.0f});
+    o.transform().setLocalScale(Vec3(d.scale));
+    if (d.kind == "tree") {
+      mesh(child(o, "Trunk", {0, 0.3f, 0}), MeshKind::Cylinder, {0.18f, 0.6f, 0.18f}, hexColour(0x8B5E3C));
+      mesh(child(o, "Crown", {0, 0.95f, 0}), MeshKind::Sphere, {0.9f, 0.9f, 0.9f}, hexColour(0x3E9E4F), 0.1f)
+          .setCastShadow(true);
+    } else if (d.kind == "rock") {
+      mesh(child(o, "Stone", {0, 0.15f, 0}), MeshKind::Sphere, {0.7f, 0.35f, 0.55f}, hexColour(0x9AA0A6), 0.2f);
+    } else if (d.kind == "house") {
+      mesh(child(o, "Walls", {0, 0.3f, 0}), MeshKind::Box, {0.9f, 0.6f, 0.7f}, hexColour(0xF4E9D8), 0.1f);
+      GameObject& roof = child(o, "Roof", {0, 0.75f, 0});
+      roof.transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+      mesh(roof, MeshKind::Cone, {1.05f, 0.4f, 1.05f}, hexColour(0xD9534F), 0.2f);
+    } else if (d.kind == "windsock") {
+      mesh(child(o, "Pole", {0, 0.5f, 0}), MeshKind::Cylinder, {0.05f, 1.0f, 0.05f}, hexColour(0xDDDDDD));
+      GameObject& sock = child(o, "Sock", {0.2f, 0.95f, 0});
+      sock.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+      mesh(sock, MeshKind::Cone, {0.16f, 0.4f, 0.16f}, hexColour(0xFF7A30), 0.2f);
+    } else if (d.kind == "hangar") {
+      GameObject& hall = child(o, "Hall", {0, 0.35f, 0});
+      hall.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+      mesh(hall, MeshKind::Cylinder, {0.9f, 1.6f, 0.9f}, hexColour(0xC9CED6), 0.5f);
+    }
+  }
+}
+
+}  // namespace
+
+void buildLevel(GameObject& root, const LevelData& level) {
+  root.addComponent<LevelInfo>(level);
+  root.addComponent<AllPlanes>();
+  buildFloor(root, level);
+  buildTarmacs(root, level);
+  buildDecorations(root, level);
+  buildPlanes(root, level);
+  buildDrones(root, level);
+  buildCannon(root, level);
+  buildObstacles(root, level);
+  buildPickUps(root, level);
+}
+
+}  // namespace sky

@@ -1,0 +1,18 @@
+// Turns a level's data into the object tree the game plays: the registry and
+// its plane slots (one complete plane per skin), tarmacs, the floor, and the
+// drone, cannon, pillars, clouds, UFOs, coins, keys and decorations.
+#pragma once
+
+#include "content/LevelData.h"
+
+namespace sky {
+
+class GameObject;
+
+// Flying height of planes and the drone; paths are drawn at this height.
+inline constexpr float kFlyingHeight = 1.5f;
+
+// Fills `root` (the placed copy, at the world's origin) with the level.
+void buildLevel(GameObject& root, const LevelData& level);
+
+}  // namespace sky

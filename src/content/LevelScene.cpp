@@ -1,0 +1,267 @@
+#include "content/LevelScene.h"
+
+#include "ads/Middleware.h"
+#include "audio/BGMManager.h"
+#include "audio/SoundManager.h"
+#include "content/Palette.h"
+#include "content/SoundBank.h"
+#include "content/UiKit.h"
+#include "drawing/Guide.h"
+#include "drawing/Line.h"
+#include "missions/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiCanvas.h"
+#include "shell/Canvas.h"
+
+namespace sky {
+
+namespace {
+
+constexpr Vec4 kWhite{1.0f};
+constexpr Vec4 kInk = hexColour(0x23395B);
+constexpr Vec4 kPanel = hexColour(0xFFFFFF, 0.96f);
+constexpr Vec4 kDim = hexColour(0x0B1A2E, 0.0f);  // panel backdrops fade in to 0.4
+constexpr Vec4 kGo = hexColour(0x3CC46B);
+constexpr Vec4 kAd = hexColour(0xF08A24);
+
+void buildCamera(World& w) {
+  GameObject& cam = w.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  cam.addComponent<Camera>();
+  cam.transform().setPosition({0.0f, 20.0f, 0.0f});
+  cam.transform().setRotation(lookRotation({0, -1, 0}, {0, 0, 1}));  // straight down, +z up the screen
+}
+
+// A button that needs a rewarded advert: its "AdLoad" child shows while none is ready.
+Button& adButton(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key) {
+  Button& b = ui::button(parent, name, place, "", kAd);
+  ui::image(b.gameObject(), "Video", ui::at({0.0f, 0.5f}, {60, 0}, {64, 64}), "icon/video", kWhite)
+      .setRaycastTarget(false);
+  ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}}, key, "", 44, kWhite,
+            TextAlignment::MiddleCenter);
+  GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
+  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272, 0.85f)).setRaycastTarget(false);
+  ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
+  return b;
+}
+
+GameObject& keyRow(GameObject& parent, const std::string& name, const ui::Place& place, float icon) {
+  GameObject& row = ui::rect(parent, name, place);
+  for (int i = 0; i < 3; ++i)
+    ui::image(row, "Key" + std::to_string(i), ui::at({0.5f, 0.5f}, {(static_cast<float>(i) - 1.0f) * icon * 1.15f, 0},
+                                                  {icon, icon}),
+              "icon/keyEmpty", kWhite)
+        .setRaycastTarget(false);
+  return row;
+}
+
+GameObject& panel(GameObject& canvas, const std::string& name) {
+  Image& backdrop = ui::image(canvas, name, ui::stretch(), "", kDim);
+  backdrop.gameObject().setActive(false);
+  return backdrop.gameObject();
+}
+
+void buildHud(GameObject& root, Canvas& c) {
+  GameObject& hud = ui::rect(root, "HUD", ui::stretch());
+  // Coin balance, top left.
+  ui::image(hud, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -40}, {300, 96}}, "", hexColour(0x000000, 0.25f))
+      .setRaycastTarget(false);
+  ui::image(hud, "CoinIcon", ui::Place{{0, 1}, {0, 1}, {0.5f, 0.5f}, {80, -88}, {84, 84}}, "icon/coin", kWhite)
+      .setRaycastTarget(false);
+  c.Coin = &ui::label(hud, "Coin", ui::Place{{0, 1}, {0, 1}, {0, 0.5f}, {135, -88}, {190, 80}}, "", "0", 52, kWhite,
+                      TextAlignment::MiddleLeft);
+  // Level number, top centre.
+  ui::label(hud, "LevelWord", ui::at({0.5f, 1.0f}, {0, -60}, {300, 60}), "level", "", 40, kWhite,
+            TextAlignment::MiddleCenter);
+  c.levelShow = &ui::label(hud, "LevelNumber", ui::at({0.5f, 1.0f}, {0, -125}, {300, 90}), "", "", 80, kWhite,
+                           TextAlignment::MiddleCenter);
+  // Held keys, top right.
+  c.keys = &keyRow(hud, "Keys", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-40, -50}, {260, 80}}, 68);
+  c.keyUnlock = "icon/key";
+  // Side buttons on the right.
+  Button& shop = ui::button(root, "ShopButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -170}, {130, 130}}, "icon/shop");
+  (void)shop;
+  ui::button(root, "SettingButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -170}, {120, 120}}, "icon/settings");
+  Button& missions =
+      ui::button(root, "MissionButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -310}, {120, 120}}, "icon/missions");
+  GameObject& dot = ui::image(missions.gameObject(), "RedPoint", ui::at({0.85f, 0.85f}, {0, 0}, {36, 36}), "",
+                              hexColour(0xE84A4A))
+                        .gameObject();
+  dot.setActive(false);
+  // Language label (the switch itself comes with the menus).
+  c.setLanguageText = &ui::label(hud, "LanguageText", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 30}, {400, 60}}, "",
+                                 "English", 36, hexColour(0xFFFFFF, 0.8f), TextAlignment::LowerLeft);
+}
+
+void buildHome(GameObject& root) {
+  Button& home = ui::button(root, "Home", ui::stretch(), "", hexColour(0x0B1A2E, 0.0f));
+  // The first child is the picture that fades when the player taps to start.
+  ui::image(home.gameObject(), "Picture", ui::stretch(), "", hexColour(0x7CC8F0, 0.55f)).setRaycastTarget(false);
+  ui::label(home.gameObject(), "Name", ui::at({0.5f, 0.64f}, {0, 0}, {900, 220}), "", "Skylanes", 150, kWhite,
+            TextAlignment::MiddleCenter);
+  ui::image(home.gameObject(), "Play", ui::at({0.5f, 0.42f}, {0, 0}, {220, 220}), "icon/play", kWhite)
+      .setRaycastTarget(false);
+  ui::label(home.gameObject(), "Tap", ui::at({0.5f, 0.3f}, {0, 0}, {800, 100}), "tapToPlay", "", 64, kWhite,
+            TextAlignment::MiddleCenter);
+}
+
+void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
+  GameObject& win = panel(root, "WinPanel");
+  GameObject& card = ui::image(win, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 900}), "", kPanel).gameObject();
+  ui::label(card, "Title", ui::at({0.5f, 0.88f}, {0, 0}, {760, 130}), "victory", "", 96, kGo,
+            TextAlignment::MiddleCenter);
+  ui::image(card, "CoinIcon", ui::at({0.42f, 0.68f}, {0, 0}, {96, 96}), "icon/coin", kWhite).setRaycastTarget(false);
+  c.winCoins = &ui::label(card, "WinCoins", ui::at({0.58f, 0.68f}, {0, 0}, {260, 100}), "", "+ 0", 72, kInk,
+                          TextAlignment::MiddleLeft);
+  ui::image(card, "GiftBox", ui::at({0.5f, 0.48f}, {0, 0}, {150, 150}), "icon/gift", kWhite).setRaycastTarget(false);
+  ui::image(card, "GiftBack", ui::at({0.5f, 0.36f}, {0, 0}, {560, 36}), "", hexColour(0xD8DEE8))
+      .setRaycastTarget(false);
+  Image& meter = ui::image(card, "GiftVolume", ui::at({0.5f, 0.36f}, {0, 0}, {560, 36}), "", hexColour(0xF2C232));
+  meter.setType(Image::Type::Filled);
+  meter.setFillMethod(Image::FillMethod::Horizontal);
+  meter.setFillAmount(0.0f);
+  meter.setRaycastTarget(false);
+  c.winGiftVolume = &meter;
+  c.winKeys = &keyRow(card, "WinKeys", ui::at({0.5f, 0.27f}, {0, 0}, {300, 80}), 64);
+  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.08f}, {0, 0}, {420, 120}), "", kGo);
+  ui::label(next.gameObject(), "Label", ui::stretch(), "next", "", 56, kWhite, TextAlignment::MiddleCenter);
+  next.onClick([&c] { c.NextLevel(); });
+  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.18f}, {0, 0}, {520, 110}), "doubleCoins");
+  twice.onClick([&c] { c.WatchAdDouble(); });
+  ads[0] = &twice;
+}
+
+void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
+  GameObject& failed = panel(root, "FailedPanel");
+  GameObject& card = ui::image(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), "", kPanel).gameObject();
+  ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
+            TextAlignment::MiddleCenter);
+  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {420, 120}), "", kGo);
+  ui::label(restart.gameObject(), "Label", ui::stretch(), "tryAgain", "", 56, kWhite, TextAlignment::MiddleCenter);
+  restart.onClick([&c] { c.FailedRestartGame(); });
+  Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 110}), "skipLevel");
+  skip.onClick([&c] { c.PassLevel(); });
+  ads[1] = &skip;
+}
+
+// Panels that the menus, gift boxes, missions and daily reward fill; their advert
+// buttons take their places in the level controller's list now.
+void buildMenuPanels(GameObject& root, std::vector<Handle<Button>>& ads) {
+  GameObject& gift = panel(root, "GiftPanel");
+  ads[3] = &adButton(gift, "MoreKeysButton", ui::at({0.5f, 0.15f}, {0, 0}, {560, 110}), "moreKeys");
+  panel(root, "SettingPanel");
+  GameObject& mission = panel(root, "MissionPanel");
+  for (int i = 0; i < 4; ++i)
+    ads[static_cast<std::size_t>(4 + i)] =
+        &adButton(mission, "MissionAd" + std::to_string(i),
+                  ui::at({0.75f, 0.7f - 0.12f * static_cast<float>(i)}, {0, 0}, {300, 100}), "watchAd");
+  GameObject& daily = panel(root, "DailyPanel");
+  ads[8] = &adButton(daily, "DailyAdButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 110}), "oneMoreCard");
+  GameObject& skins = panel(root, "SkinPanel");
+  ui::rect(skins, "Plane", ui::stretch());
+}
+
+void buildBottomBar(GameObject& root, std::vector<Handle<Button>>& ads) {
+  Button& coins = adButton(root, "FreeCoinsButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -320}, {300, 96}}, "free");
+  coins.onClick([] {
+    if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("CoinsReward");
+  });
+  ads[2] = &coins;
+  Button& watch = adButton(root, "AdWatchButton", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 120}, {300, 110}}, "watchAd");
+  ads[9] = &watch;
+  Button& redo = adButton(root, "RedoButton", ui::Place{{1, 0}, {1, 0}, {1, 0}, {-30, 120}, {300, 110}}, "");
+  redo.gameObject().findChild("Label")->getComponent<Text>()->setText("↶");
+  redo.onClick([] {
+    if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("RefreshLevel");
+  });
+  ads[10] = &redo;
+}
+
+void buildGuide(World& w, GameObject& root) {
+  GameObject& panel = ui::rect(root, "GuidePanel", ui::stretch());
+  Guide& guide = w.createObject("Guide").addComponent<Guide>();
+  guide.GuidePanel = &panel;
+  Image& hand = ui::image(panel, "Hand", ui::at({0.5f, 0.38f}, {60, -60}, {150, 150}), "icon/hand", kWhite);
+  hand.setRaycastTarget(false);
+  guide.hand = &hand.gameObject();
+  guide.Tip = &ui::label(panel, "Tip", ui::at({0.5f, 0.2f}, {0, 0}, {900, 120}), "drawHint", "", 48, kWhite,
+                         TextAlignment::MiddleCenter)
+                   .gameObject();
+  guide.missileTip = &ui::label(panel, "MissileTip", ui::at({0.5f, 0.75f}, {0, 0}, {900, 120}), "missileHint", "",
+                                44, kWhite, TextAlignment::MiddleCenter)
+                          .gameObject();
+  guide.ufoTip =
+      &ui::label(panel, "UfoTip", ui::at({0.5f, 0.68f}, {0, 0}, {900, 120}), "ufoHint", "", 44, kWhite,
+                 TextAlignment::MiddleCenter)
+           .gameObject();
+  guide.missileTip->setActive(false);
+  guide.ufoTip->setActive(false);
+  panel.setActive(false);
+}
+
+void buildLines(World& w) {
+  GameObject& root = w.createObject("Line");
+  Line& line = root.addComponent<Line>();
+  const struct {
+    const char* name;
+    Vec4 colour;
+  } lines[] = {{"Red", palette::kRed},       {"Blue", palette::kBlue},         {"Green", palette::kGreen},
+               {"Yellow", palette::kYellow}, {"CannonLine", palette::kMissile}, {"UAVLine", palette::kDrone}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    GameObject& o = w.createObject(lines[i].name, &root);
+    o.addComponent<LineRenderer>().setColour(palette::shade(lines[i].colour, 1.08f));
+    line.Lines[i] = &o;
+  }
+}
+
+void buildSound(World& w) {
+  GameObject& sound = w.createObject("SoundManager");
+  AudioSource& loop = sound.addComponent<AudioSource>(w.audio());
+  loop.setClip(SoundBank::engineLoop());
+  SoundManager& s = sound.addComponent<SoundManager>();
+  s.BoomClip = SoundBank::explosion();
+  s.CoinClip = SoundBank::coin();
+  s.BestGiftClip = SoundBank::bestGift();
+  s.winClip = SoundBank::victory();
+  s.failedClip = SoundBank::failure();
+  GameObject& bgm = w.createObject("BGMManager");
+  bgm.addComponent<AudioSource>(w.audio()).setMusic(true);
+  bgm.addComponent<BGMManager>().audioClips = {SoundBank::music()};
+}
+
+}  // namespace
+
+void buildLevelScene(World& w) {
+  buildCamera(w);
+  buildSound(w);
+  w.createObject("Middleware").addComponent<Middleware>();
+  GameManager& missions = w.createObject("GameManager").addComponent<GameManager>();
+  buildLines(w);
+
+  GameObject& root = w.createObject("Canvas");
+  UiCanvas& hud = root.addComponent<UiCanvas>();
+  hud.scaler().setReferenceResolution({1080, 1920});
+  hud.scaler().setMatchWidthOrHeight(0.5f);
+  Localisation& strings = w.localisation();
+  hud.setLocaliser([&strings](std::string_view key) { return strings.text(key); });
+  Canvas& c = root.addComponent<Canvas>();
+  c.camera = w.find("Main Camera");
+  std::vector<Handle<Button>> ads(11);
+  buildHud(root, c);
+  buildBottomBar(root, ads);
+  buildGuide(w, root);
+  buildWinPanel(root, c, ads);
+  buildFailedPanel(root, c, ads);
+  buildMenuPanels(root, ads);
+  buildHome(root);
+  c.adBtn = ads;
+  missions.redPoint = root.findChild("MissionButton/RedPoint");
+}
+
+}  // namespace sky

@@ -1,0 +1,39 @@
+// The game's colours: the four plane colours (told apart at a glance from
+// above) and the field's own.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/render/Colour.h"
+
+namespace sky::palette {
+
+inline constexpr Vec4 kRed = hexColour(0xE84A4A);
+inline constexpr Vec4 kBlue = hexColour(0x3A7BEA);
+inline constexpr Vec4 kGreen = hexColour(0x3CC46B);
+inline constexpr Vec4 kYellow = hexColour(0xF2C232);
+inline constexpr Vec4 kDrone = hexColour(0x6B6F80);
+inline constexpr Vec4 kMissile = hexColour(0xF08A24);
+
+// The colour of a plane tag ("Red", "Blue", "Green", "Yellow"); grey for anything else.
+inline Vec4 planeColour(std::string_view tag) {
+  if (tag == "Red") return kRed;
+  if (tag == "Blue") return kBlue;
+  if (tag == "Green") return kGreen;
+  if (tag == "Yellow") return kYellow;
+  return kDrone;
+}
+
+// A colour made lighter (k > 1) or darker (k < 1), alpha kept.
+inline Vec4 shade(const Vec4& c, float k) { return Vec4(glm::min(Vec3(c) * k, Vec3(1.0f)), c.a); }
+
+// The field's floor by theme.
+inline Vec4 floorColour(std::string_view floor) {
+  if (floor == "desert") return hexColour(0xE8C98F);
+  if (floor == "snow") return hexColour(0xEEF4F8);
+  if (floor == "sea") return hexColour(0x5DB7D6);
+  return hexColour(0x8CCF7E);  // meadow
+}
+
+}  // namespace sky::palette

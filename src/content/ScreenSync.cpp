@@ -1,0 +1,17 @@
+#include "content/ScreenSync.h"
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+
+namespace sky {
+
+void ScreenSync::apply(World& world) {
+  const Vec2 screen = world.events().screenSize();
+  if (Camera* cam = Camera::main(world))
+    if (cam->screenSize() != screen) cam->setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+void ScreenSync::beginFrame(World& world) { apply(world); }
+
+}  // namespace sky

@@ -1,0 +1,16 @@
+// Keeps the main camera's screen size equal to the interface's, so the finger's
+// rays and the renderer use the same projection whatever the window size.
+#pragma once
+
+#include "platform/core/FrameSystem.h"
+
+namespace sky {
+
+class ScreenSync : public FrameSystem {
+ public:
+  void beginFrame(World& world) override;
+  // Also right away, for code that asks before the first frame.
+  static void apply(World& world);
+};
+
+}  // namespace sky

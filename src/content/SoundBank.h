@@ -1,0 +1,23 @@
+// The game's clips, synthesised once per run on first use and shared by every
+// level scene after that.
+#pragma once
+
+#include <memory>
+
+namespace sky {
+
+class AudioClip;
+
+class SoundBank {
+ public:
+  using Clip = std::shared_ptr<const AudioClip>;
+  static Clip explosion();
+  static Clip coin();
+  static Clip bestGift();
+  static Clip victory();
+  static Clip failure();
+  static Clip engineLoop();
+  static Clip music();
+};
+
+}  // namespace sky

@@ -1,0 +1,26 @@
+#include "content/StartupScene.h"
+
+#include "content/UiKit.h"
+#include "platform/core/World.h"
+#include "platform/render/Colour.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiCanvas.h"
+#include "shell/Loading.h"
+
+namespace sky {
+
+void buildStartupScene(World& w) {
+  GameObject& root = w.createObject("Loading");
+  UiCanvas& canvas = root.addComponent<UiCanvas>();
+  canvas.scaler().setReferenceResolution({1080, 1920});
+  canvas.scaler().setMatchWidthOrHeight(0.5f);
+  ui::image(root, "Background", ui::stretch(), "", hexColour(0x7CC8F0));
+  ui::label(root, "Title", ui::at({0.5f, 0.62f}, {0, 0}, {900, 200}), "", "Skylanes", 120, hexColour(0xFFFFFF),
+            TextAlignment::MiddleCenter);
+  ui::image(root, "Spinner", ui::at({0.5f, 0.35f}, {0, 0}, {160, 160}), "icon/loading", hexColour(0xFFFFFF));
+  ui::label(root, "LoadingText", ui::at({0.5f, 0.27f}, {0, 0}, {600, 80}), "loading", "", 44, hexColour(0xFFFFFF),
+            TextAlignment::MiddleCenter);
+  root.addComponent<Loading>();
+}
+
+}  // namespace sky

@@ -1,0 +1,55 @@
+#include "content/UiKit.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sky::ui {
+
+Place stretch() { return Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+
+Place at(Vec2 anchor, Vec2 position, Vec2 size) { return Place{anchor, anchor, {0.5f, 0.5f}, position, size}; }
+
+GameObject& rect(GameObject& parent, const std::string& name, const Place& p) {
+  GameObject& o = parent.world().createObject(name, &parent);
+  RectTransform& r = RectTransform::of(o);
+  r.setAnchors(p.anchorMin, p.anchorMax);
+  r.setPivot(p.pivot);
+  r.setSizeDelta(p.size);
+  r.setAnchoredPosition(p.position);
+  return o;
+}
+
+Image& image(GameObject& parent, const std::string& name, const Place& place, const std::string& sprite,
+             const Vec4& colour) {
+  GameObject& o = rect(parent, name, place);
+  Image& img = o.addComponent<Image>();
+  img.setSprite(sprite);
+  img.setColor(colour);
+  return img;
+}
+
+Text& label(GameObject& parent, const std::string& name, const Place& place, const std::string& key,
+            const std::string& text, int size, const Vec4& colour, TextAlignment align) {
+  GameObject& o = rect(parent, name, place);
+  Text& t = o.addComponent<Text>();
+  if (key.empty())
+    t.setText(text);
+  else
+    t.setLocalisationKey(key);
+  t.setFontSize(size);
+  t.setColor(colour);
+  t.setAlignment(align);
+  t.setRaycastTarget(false);
+  return t;
+}
+
+Button& button(GameObject& parent, const std::string& name, const Place& place, const std::string& sprite,
+               const Vec4& colour) {
+  Image& img = image(parent, name, place, sprite, colour);
+  return img.gameObject().addComponent<Button>();
+}
+
+}  // namespace sky::ui

@@ -1,0 +1,78 @@
+// The whole of the play input: turns one-finger touches into paths for the
+// planes, the drone and the missile, shows each as a coloured line, and when
+// the finger lifts sends everything off along its path at once. Also the redo
+// of the last path and the field's reset before every launch.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/physics/Ray.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace sky {
+
+class AdsManager;
+class LineRenderer;
+
+class Line : public Behaviour {
+ public:
+  static Handle<Line> LineInhere;
+  static constexpr float kMaxRay = 100.0f;
+  static constexpr float kSpacing = 0.12f;  // a point is added once the finger moves farther
+
+  Handle<LineRenderer> ren;                // the line receiving points
+  std::array<Handle<GameObject>, 6> Lines;  // red, blue, green, yellow, cannon, drone (set with the scene)
+  Handle<GameObject> planeRightnow;        // the object whose path is drawn
+  Handle<GameObject> planeRedo;            // the object whose path the last redo removed
+  bool isCanMove = false;                  // a path may be drawn for planeRightnow
+  bool isCanUp = false;                    // held while drawing; cleared by every flight step
+  int isRedoMissile = 0;                   // 1 once the missile's path was undone
+  std::vector<Handle<LineRenderer>> redoLines;  // the redo stack
+  Handle<AdsManager> admod;                // the ad facade
+  Ray ray;
+  std::optional<RaycastHit> hit;
+  Vec3 nowPoint{0.0f};                     // the last pointer-point query that hit
+  Handle<GameObject> objMove;              // under the finger at that query
+  Ray rayPlane;
+  std::optional<RaycastHit> hitPlane;
+  Handle<GameObject> obj;                  // hit by the selection query at the last touch-down
+  Handle<GameObject> objDetect;            // hit by the detection query at the last touch-down
+  bool canMove = false;                    // the last touch-down hit a selectable object
+
+  bool IsMissile(std::string_view target) const;
+  bool isUiTouch();
+  void Detect();
+  void GetDifferPlane();
+  void AddLine();
+  Vec3 GetMousePosition();
+  void CurrentTarmac();
+
+  // Redo and reset.
+  void RedoButton();
+  void Redo();
+  void RedoPlane();
+  void ReturnAll();
+  void PausePlane();
+
+  // The six selectable tags: the four plane colours, "UAV" and "Cannon".
+  static bool isSelectable(std::string_view tag);
+
+ protected:
+  void awake() override;
+  void update() override;
+
+ private:
+  bool touchDownPart();  // false: the touch step ends for this frame
+  bool holdPart();       // false: the touch step ends for this frame
+  void releasePart();
+  std::optional<RaycastHit> castFromFinger(Ray& into, float maxDistance);
+  GameObject* missileBelowTurret() const;
+  void putPillarsAtRest(bool restoreColour);
+};
+
+}  // namespace sky

@@ -1,0 +1,40 @@
+#include "field/CrashSequence.h"
+
+#include "audio/SoundManager.h"
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleEffect.h"
+#include "shell/StoredKeys.h"
+
+namespace sky {
+
+namespace {
+void playEffect(GameObject& o, const char* child) {
+  if (GameObject* c = o.findChild(child))
+    if (auto* effect = c->getComponent<ParticleEffect>()) effect->play();
+}
+}  // namespace
+
+void breakApart(GameObject& object, std::vector<Handle<GameObject>>& pieces) {
+  World& w = object.world();
+  playEffect(object, "Broke");
+  playEffect(object, "Boom");
+  for (GameObject* c : object.children()) pieces.emplace_back(c);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    GameObject* piece = pieces[i].get();
+    if (!piece) continue;
+    w.physics().addBody(*piece);
+    w.physics().addSphereCollider(*piece);
+    piece->setParent(nullptr, true);
+    w.destroy(*piece, 3.0f);
+  }
+  w.time().setTimeScale(0.2f);
+}
+
+void crashFeedback(GameObject& object) {
+  World& w = object.world();
+  if (w.settings().getInt(std::string(keys::HypiticSwitch.name)) == 0) w.device().vibrate();
+  if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayBoomAudio();
+}
+
+}  // namespace sky

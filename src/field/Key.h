@@ -1,0 +1,20 @@
+// A key: spins, is picked up by any flying object, and counts towards the
+// gift boxes only if the level is won.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace sky {
+
+class Key : public Behaviour {
+ public:
+  static Handle<Key> keyInHere;
+
+  void onTriggerEnter(GameObject& other) override;
+
+ protected:
+  void awake() override;
+  void update() override;
+};
+
+}  // namespace sky

@@ -1,0 +1,45 @@
+// A recorded or hand-written finger as text, one event a line:
+//   <seconds> down|move|up <x> <y>     # a comment
+// x and y are window pixels (x from the left, y from the top); they are turned
+// into pointer pixels (y up from the bottom) with the window height. Times must
+// not go backwards, the finger cannot go down twice or lift twice, and a bad
+// line is refused with its line number. A parsed script feeds a ScriptedPointer.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace sky {
+
+class ScriptedPointer;
+
+class TouchScript {
+ public:
+  enum class Action { Down, Move, Up };
+  struct Event {
+    double seconds;
+    Action action;
+    Vec2 position;  // pointer pixels: origin at the bottom left, y up
+  };
+
+  static TouchScript parse(std::string_view text, float windowHeight);
+  // Reads and parses a file; an unreadable file is an error naming the path.
+  static TouchScript load(const std::string& path, float windowHeight);
+
+  // Empty when the script was accepted; otherwise one line naming the fault.
+  const std::string& error() const { return error_; }
+  bool ok() const { return error_.empty(); }
+  const std::vector<Event>& events() const { return events_; }
+
+  // Adds every event to `pointer` (nothing for a refused script).
+  void feed(ScriptedPointer& pointer) const;
+
+ private:
+  std::vector<Event> events_;
+  std::string error_;
+};
+
+}  // namespace sky

@@ -1,0 +1,21 @@
+// An RGBA picture in memory, as the picture and text services hand it to the renderer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sky {
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  // width × height × 4 bytes: red, green, blue, alpha (not premultiplied), rows from the top.
+  std::vector<std::uint8_t> rgba;
+  // A number its source gives every new set of pixels and never reuses (a running counter):
+  // the renderer keeps one texture per version and uploads again when it changes.
+  std::uint64_t version = 0;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+}  // namespace sky

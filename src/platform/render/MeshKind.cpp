@@ -1,0 +1,18 @@
+#include "platform/render/MeshKind.h"
+
+namespace sky {
+
+std::string_view meshKindName(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::Box: return "box";
+    case MeshKind::Cylinder: return "cylinder";
+    case MeshKind::Sphere: return "sphere";
+    case MeshKind::Cone: return "cone";
+    case MeshKind::Capsule: return "capsule";
+    case MeshKind::Quad: return "quad";
+    case MeshKind::Plane: return "plane";
+  }
+  return "unknown";
+}
+
+}  // namespace sky

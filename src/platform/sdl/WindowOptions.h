@@ -1,0 +1,43 @@
+// How the windowed program runs: window size and mode, when to stop, where screenshots go,
+// and the app's hooks into the window's keys and the renderer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace sky {
+
+class Device;
+class PictureSource;
+class TextSource;
+class GlRenderer;
+
+struct WindowOptions {
+  std::string title = "Skylanes";
+  int width = 540;    // window size in screen points (portrait phone shape by default)
+  int height = 1080;
+  bool fullscreen = false;
+  bool vsync = true;
+  int msaaSamples = 4;  // falls back to the renderer's own smoothing when the window has none
+  double seconds = 0.0;         // stop after this many real seconds; 0 runs until closed
+  std::string screenshotFile;   // save the last frame as a PNG here, then stop (1 s if no seconds)
+  std::string screenshotFolder; // where F12 saves (the data folder); empty: the working folder
+
+  // Esc: close an open panel and return true, or return false to quit. Unset: Esc quits.
+  std::function<bool()> onEscape;
+  // Leave the world's pointer source alone (a touch script plays the finger in the window).
+  bool keepPointerSource = false;
+  // Vibrations of this device shake the camera while the window is open.
+  Device* device = nullptr;
+  // Pictures by resource name and label texts; unset, images are coloured rectangles.
+  PictureSource* pictures = nullptr;
+  TextSource* text = nullptr;
+  // Called once the renderer exists, before the first frame.
+  std::function<void(GlRenderer&)> onRendererReady;
+};
+
+// Reads "WxH" (for --size); false, leaving the numbers alone, when it is not two positive sizes.
+bool parseWindowSize(std::string_view text, int& width, int& height);
+
+}  // namespace sky

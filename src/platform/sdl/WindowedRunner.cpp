@@ -1,0 +1,146 @@
+#include "platform/sdl/WindowedRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlPointerSource.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/gl/GlRenderer.h"
+#include "platform/ui/EventSystem.h"
+
+namespace sky {
+
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // after a stall the game slows rather than jumps
+constexpr float kVibrationShake = 0.25f;
+
+double refreshInterval(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
+}
+
+// Waits until `deadline` on the performance counter: sleeps most of it, spins the last bit.
+void waitUntil(Uint64 deadline, Uint64 frequency) {
+  for (;;) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= deadline) return;
+    const double left = static_cast<double>(deadline - now) / static_cast<double>(frequency);
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000.0));
+  }
+}
+
+// Keeps the world's pointer, systems and vibration hook as they were, whatever happens.
+struct Plugged {
+  World& world;
+  GlRenderer& renderer;
+  PointerSource* previousSource;
+  Device* device;
+  ~Plugged() {
+    world.removeSystem(renderer);
+    world.pointer().setSource(previousSource);
+    if (device) device->onVibrate(nullptr);
+  }
+};
+
+WindowedResult run(World& world, const WindowOptions& options) {
+  SdlWindow::Settings settings;
+  settings.title = options.title;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  settings.vsync = options.vsync;
+  settings.msaaSamples = options.msaaSamples;
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(settings, error);
+  if (!window) return {1, "skylanes: " + error};
+
+  GlRenderer renderer(window->drawableWidth(), window->drawableHeight(), window->samples());
+  renderer.setPictureSource(options.pictures);
+  renderer.setTextSource(options.text);
+  SdlPointerSource pointer;
+  Plugged plugged{world, renderer, world.pointer().source(), options.device};
+  if (!options.keepPointerSource) world.pointer().setSource(&pointer);
+  world.addSystem(renderer);
+  if (options.device) options.device->onVibrate([&renderer] { renderer.shake(kVibrationShake); });
+  if (options.onRendererReady) options.onRendererReady(renderer);
+
+  const double stopAfter = options.seconds > 0.0 ? options.seconds : (options.screenshotFile.empty() ? 0.0 : 1.0);
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double interval = refreshInterval(window->handle());
+  Uint64 last = start;
+  bool first = true, running = true, saveNow = false;
+  WindowedResult result;
+
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (pointer.handleEvent(e)) continue;
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        switch (e.key.keysym.sym) {
+          case SDLK_F11: window->toggleFullscreen(); break;
+          case SDLK_F12: saveNow = true; break;
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK:
+            if (!options.onEscape || !options.onEscape()) running = false;
+            break;
+          default: break;
+        }
+      }
+    }
+    if (!running) break;
+
+    const int dw = window->drawableWidth(), dh = window->drawableHeight();
+    pointer.setSurface(window->windowWidth(), window->windowHeight(), dw, dh);
+    renderer.setDrawableSize(dw, dh);
+    world.events().setScreenSize(dw, dh);
+    if (Camera* camera = Camera::main(world)) camera->setScreenSize(dw, dh);  // rays match the picture
+
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
+    last = frameStart;
+    if (first) seconds = interval;
+    first = false;
+    world.step(static_cast<float>(std::min(seconds, kLongestFrame)));
+
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    const bool lastFrame = stopAfter > 0.0 && elapsed >= stopAfter;
+    if (saveNow || (lastFrame && !options.screenshotFile.empty())) {
+      const std::string path = saveNow ? Screenshot::timestampedPath(options.screenshotFolder) : options.screenshotFile;
+      std::string problem;
+      if (!Screenshot::writePng(Screenshot::capture(dw, dh), path, &problem) && !saveNow)
+        result = {1, "skylanes: " + problem};
+      else if (saveNow)
+        SDL_Log("screenshot saved to %s", path.c_str());
+      saveNow = false;
+    }
+    window->present();
+    if (lastFrame) running = false;
+    // Vsync paces a real display; without one (or when it does not block) keep the same beat.
+    waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
+  }
+  return result;
+}
+
+}  // namespace
+
+WindowedResult runWindowed(World& world, const WindowOptions& options) {
+  try {
+    return run(world, options);
+  } catch (const std::exception& e) {
+    return {1, std::string("skylanes: the window failed: ") + e.what()};
+  }
+}
+
+}  // namespace sky

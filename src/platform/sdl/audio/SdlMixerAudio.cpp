@@ -1,0 +1,175 @@
+#include "platform/sdl/audio/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky {
+
+namespace {
+
+int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {
+  if (tryOpen()) return;
+  const std::string problem = SDL_GetError();
+  // No sound card: the dummy driver keeps the mixer (and its timing) running, unheard.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const bool dummy = tryOpen();
+  if (log_)
+    log_(dummy ? "No sound device (" + problem + "); the game runs silent on SDL's dummy audio driver."
+               : "No sound device (" + problem + "), and SDL's dummy audio driver failed too (" +
+                     std::string(SDL_GetError()) + "); the game runs without sound.");
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [key, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
+    Mix_CloseAudio();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerAudio::tryOpen() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) return false;
+  open_ = true;
+  return true;
+}
+
+std::string SdlMixerAudio::driver() const {
+  const char* name = SDL_GetCurrentAudioDriver();
+  return name ? name : "";
+}
+
+AudioBackend::Voice SdlMixerAudio::openVoice() {
+  const auto freeSlot = std::find(channelUsed_.begin(), channelUsed_.end(), false);
+  const auto voice = static_cast<Voice>(freeSlot - channelUsed_.begin());
+  if (freeSlot == channelUsed_.end()) {
+    channelUsed_.push_back(true);
+    channelClips_.emplace_back();
+    if (open_) Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
+  } else {
+    *freeSlot = true;
+  }
+  return voice;
+}
+
+void SdlMixerAudio::closeVoice(Voice voice) {
+  if (!valid(voice)) return;
+  stop(voice);
+  channelUsed_[static_cast<std::size_t>(voice)] = false;
+}
+
+void SdlMixerAudio::play(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  if (!valid(voice) || !open_ || !clip) return;
+  Mix_Chunk* chunk = chunkFor(clip);
+  if (!chunk) return;
+  channelClips_[static_cast<std::size_t>(voice)] = std::move(clip);
+  Mix_Volume(voice, mixVolume(volume));
+  Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+}
+
+void SdlMixerAudio::stop(Voice voice) {
+  if (!valid(voice)) return;
+  if (open_) Mix_HaltChannel(voice);
+  channelClips_[static_cast<std::size_t>(voice)].reset();
+}
+
+void SdlMixerAudio::pause(Voice voice) {
+  if (valid(voice) && open_) Mix_Pause(voice);
+}
+
+void SdlMixerAudio::resume(Voice voice) {
+  if (valid(voice) && open_) Mix_Resume(voice);
+}
+
+void SdlMixerAudio::setVolume(Voice voice, float volume) {
+  if (valid(voice) && open_) Mix_Volume(voice, mixVolume(volume));
+}
+
+bool SdlMixerAudio::playing(Voice voice) const {
+  return valid(voice) && open_ && Mix_Playing(voice) != 0 && Mix_Paused(voice) == 0;
+}
+
+void SdlMixerAudio::playMusic(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  if (!open_ || !clip) return;
+  if (clip != musicClip_) {
+    stopMusic();
+    if (music_) Mix_FreeMusic(music_);
+    musicWav_ = clip->toWav();
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
+    if (!music_) {
+      musicClip_.reset();
+      if (log_) log_("Cannot load the music \"" + clip->name() + "\": " + SDL_GetError());
+      return;
+    }
+    musicClip_ = std::move(clip);
+  }
+  if (!music_) return;
+  Mix_VolumeMusic(mixVolume(volume));
+  Mix_PlayMusic(music_, loop ? -1 : 0);
+}
+
+void SdlMixerAudio::stopMusic() {
+  if (open_) Mix_HaltMusic();
+}
+
+void SdlMixerAudio::pauseMusic() {
+  if (open_) Mix_PauseMusic();
+}
+
+void SdlMixerAudio::resumeMusic() {
+  if (open_) Mix_ResumeMusic();
+}
+
+void SdlMixerAudio::setMusicVolume(float volume) {
+  if (open_) Mix_VolumeMusic(mixVolume(volume));
+}
+
+bool SdlMixerAudio::musicPlaying() const { return open_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+
+void SdlMixerAudio::update(double /*realSeconds*/, std::uint64_t /*frame*/) {
+  // A channel that ran to its end lets go of its clip.
+  for (std::size_t c = 0; c < channelClips_.size(); ++c)
+    if (channelClips_[c] && open_ && Mix_Playing(static_cast<int>(c)) == 0) channelClips_[c].reset();
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    if (!it->second.clip.expired()) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second.chunk);
+    it = chunks_.erase(it);
+  }
+}
+
+Mix_Chunk* SdlMixerAudio::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
+  auto it = chunks_.find(clip.get());
+  if (it != chunks_.end() && it->second.clip.lock() == clip) return it->second.chunk;
+  if (it != chunks_.end()) {
+    Mix_FreeChunk(it->second.chunk);  // an old clip that lived at the same address
+    chunks_.erase(it);
+  }
+  const std::vector<std::uint8_t> wav = clip->toWav();
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (!chunk) {
+    if (log_) log_("Cannot load the sound \"" + clip->name() + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  chunks_.emplace(clip.get(), Loaded{clip, chunk});
+  return chunk;
+}
+
+bool SdlMixerAudio::valid(Voice voice) const {
+  return voice >= 0 && static_cast<std::size_t>(voice) < channelUsed_.size() && channelUsed_[static_cast<std::size_t>(voice)];
+}
+
+}  // namespace sky

@@ -1,0 +1,74 @@
+// The sound back end of the windowed program, on SDL2_mixer: one mixer channel
+// per voice, clips loaded from in-memory WAVs, one music stream. Without a
+// sound card it falls back to SDL's dummy driver and runs silent, saying so once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace sky {
+
+class SdlMixerAudio : public AudioBackend {
+ public:
+  using Report = std::function<void(const std::string&)>;
+
+  // Opens the audio device (SDL's audio subsystem is started here and ended
+  // with the object). `log` gets the one line about a missing device.
+  explicit SdlMixerAudio(Report log = {});
+  ~SdlMixerAudio() override;
+  SdlMixerAudio(const SdlMixerAudio&) = delete;
+  SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+  // True when a mixer is open (maybe on the dummy driver); false: nothing at all plays.
+  bool open() const { return open_; }
+  // The SDL audio driver in use ("pulseaudio", "alsa", "dummy"), or "".
+  std::string driver() const;
+
+  Voice openVoice() override;
+  void closeVoice(Voice voice) override;
+  void play(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void stop(Voice voice) override;
+  void pause(Voice voice) override;
+  void resume(Voice voice) override;
+  void setVolume(Voice voice, float volume) override;
+  bool playing(Voice voice) const override;
+
+  void playMusic(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void setMusicVolume(float volume) override;
+  bool musicPlaying() const override;
+
+  // Frees the sound data of clips nobody holds any more.
+  void update(double realSeconds, std::uint64_t frame) override;
+
+ private:
+  struct Loaded {
+    std::weak_ptr<const AudioClip> clip;  // to tell a freed clip from a new one at the same address
+    Mix_Chunk* chunk = nullptr;
+  };
+  bool tryOpen();
+  Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
+  bool valid(Voice voice) const;
+
+  Report log_;
+  bool open_ = false;
+  std::map<const AudioClip*, Loaded> chunks_;
+  std::vector<std::shared_ptr<const AudioClip>> channelClips_;  // what each channel plays, kept alive
+  std::vector<bool> channelUsed_;
+  Mix_Music* music_ = nullptr;
+  std::shared_ptr<const AudioClip> musicClip_;
+  std::vector<std::uint8_t> musicWav_;  // the music streams from this while it plays
+};
+
+}  // namespace sky

@@ -1,0 +1,50 @@
+// Draws every canvas of a world over the scene, in tree order: pictures (or plain coloured
+// rectangles when a picture is missing), fills, and labels from the text service.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "platform/sdl/gl/GlSpriteBatch.h"
+#include "platform/sdl/gl/GlTextureCache.h"
+#include "platform/ui/Rect.h"
+
+namespace sky {
+
+class EventSystem;
+class GlProgram;
+class Image;
+class PictureSource;
+class Text;
+class TextSource;
+class World;
+
+class GlInterfacePainter {
+ public:
+  GlInterfacePainter(GlProgram& program, GlSpriteBatch& batch) : program_(program), batch_(batch) {}
+
+  void setPictureSource(PictureSource* source) { pictures_ = source; }
+  void setTextSource(TextSource* source) { text_ = source; }
+  // Draws onto a screen of `width` × `height` pixels; returns how many items it drew.
+  int paint(World& world, int width, int height);
+
+ private:
+  void image(const Image& image, const Rect& rect, EventSystem& events);
+  void label(const Text& text, const Rect& rect);
+  void fill(const Image& image, const Rect& rect, const Vec4& colour, float shape);
+  void useTexture(GLuint texture);
+  void useClip(const Rect& clip);
+  void flush();
+
+  GlProgram& program_;
+  GlSpriteBatch& batch_;
+  PictureSource* pictures_ = nullptr;
+  TextSource* text_ = nullptr;
+  GlTextureCache pictureTextures_;
+  GlTextureCache textTextures_;
+  GLuint boundTexture_ = 0;
+  bool unversionedPending_ = false;  // the batch uses a texture the next upload overwrites
+  Rect clip_;
+  Vec2 screen_{0.0f};
+};
+
+}  // namespace sky

@@ -1,0 +1,35 @@
+// One linked GLSL program and its uniforms by name.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+
+namespace sky {
+
+class GlProgram {
+ public:
+  // Compiles and links; throws std::runtime_error with the driver's log when it fails.
+  GlProgram(const char* vertexSource, const char* fragmentSource);
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram();
+
+  void use() const { glUseProgram(id_); }
+  void set(const char* name, int value);
+  void set(const char* name, float value);
+  void set(const char* name, const Vec3& value);
+  void set(const char* name, const Vec4& value);
+  void set(const char* name, const glm::mat3& value);
+  void set(const char* name, const Mat4& value);
+
+ private:
+  GLint location(const char* name);
+  GLuint id_ = 0;
+  std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace sky

@@ -1,0 +1,444 @@
+#include "platform/sdl/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/LineRibbon.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/sdl/gl/GlInterfacePainter.h"
+#include "platform/sdl/gl/GlMeshCache.h"
+#include "platform/sdl/gl/GlProgram.h"
+#include "platform/sdl/gl/GlShaders.h"
+#include "platform/sdl/gl/GlSpriteBatch.h"
+
+namespace sky {
+
+namespace {
+
+using Vertex = GlSpriteBatch::Vertex;
+
+// The light of the field: a warm sun high over the right shoulder, a cool sky above.
+const Vec3 kSunDirection = glm::normalize(Vec3(0.35f, 1.0f, -0.45f));
+constexpr Vec3 kSunColour{0.62f, 0.6f, 0.56f};    // linear
+constexpr Vec3 kSkyColour{0.46f, 0.5f, 0.56f};    // linear, light from above
+constexpr Vec3 kGroundColour{0.22f, 0.26f, 0.3f}; // linear, light bounced from below
+// Behind everything: a soft sky gradient (sRGB).
+constexpr Vec4 kBackdropTop{0.74f, 0.91f, 0.95f, 1.0f};
+constexpr Vec4 kBackdropBottom{0.47f, 0.79f, 0.86f, 1.0f};
+// Ground shadows: a deep blue, never black.
+constexpr Vec4 kShadowColour{0.05f, 0.17f, 0.29f, 1.0f};
+constexpr float kShadowLift = 0.035f;  // above the ground, below nothing that flies
+constexpr float kLineLift = 0.01f;
+
+// sRGB to linear light, with the gamma of 2 the mesh shader undoes.
+Vec3 toLinear(const Vec3& c) { return c * c; }
+
+bool closedMesh(MeshKind k) { return k != MeshKind::Plane && k != MeshKind::Quad; }
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  Impl(int w, int h, int windowSamples)
+      : meshProgram(shaders::kMeshVertex, shaders::kMeshFragment),
+        spriteProgram(shaders::kSpriteVertex, shaders::kSpriteFragment),
+        painter(spriteProgram, batch),
+        ownSmoothing(windowSamples == 0) {
+    resize(w, h);
+  }
+  ~Impl() { releaseTarget(); }
+
+  // Drawing targets.
+  void resize(int w, int h);
+  void releaseTarget();
+  void beginTarget();
+  void endTarget();
+
+  // The frame's contents, gathered in tree order.
+  void gather(GameObject& object);
+  void backdrop();
+  void drawMeshes(const Mat4& viewProjection, const Vec3& eye, bool translucentPass);
+  void drawMesh(const MeshRenderer& r, const Material& m);
+  void drawShadows(const Mat4& viewProjection);
+  void drawLines(const Mat4& viewProjection);
+  void drawParticles(const Mat4& viewProjection, const Mat4& view, const Vec3& eye);
+  Mat4 shakeOffset(float seconds);
+
+  GlProgram meshProgram;
+  GlProgram spriteProgram;
+  GlMeshCache meshes;
+  GlSpriteBatch batch;
+  GlInterfacePainter painter;
+  int width = 1, height = 1;
+  bool ownSmoothing;
+  GLuint fbo = 0, colourBuffer = 0, depthBuffer = 0;
+  float groundHeight = 0.0f;
+  float viewHandedness = 1.0f;  // sign of the view's determinant
+  float shakeLeft = 0.0f, shakeLength = 0.0f, shakeClock = 0.0f;
+  Stats stats;
+
+  std::vector<const MeshRenderer*> renderers;
+  std::vector<const LineRenderer*> lines;
+  std::vector<const ParticleEffect*> effects;
+};
+
+void GlRenderer::Impl::resize(int w, int h) {
+  width = std::max(w, 1);
+  height = std::max(h, 1);
+  if (!ownSmoothing) return;
+  releaseTarget();
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  const GLsizei samples = std::min<GLint>(4, maxSamples);
+  if (samples < 2) {
+    ownSmoothing = false;
+    return;
+  }
+  glGenRenderbuffers(1, &colourBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &depthBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    releaseTarget();
+    ownSmoothing = false;  // draw straight into the window, edges unsmoothed
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Impl::releaseTarget() {
+  if (fbo) glDeleteFramebuffers(1, &fbo);
+  if (colourBuffer) glDeleteRenderbuffers(1, &colourBuffer);
+  if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
+  fbo = colourBuffer = depthBuffer = 0;
+}
+
+void GlRenderer::Impl::beginTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(kBackdropBottom.x, kBackdropBottom.y, kBackdropBottom.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::Impl::endTarget() {
+  if (!fbo) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Impl::gather(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& c : object.components()) {
+    if (c->destroyed() || !c->enabled()) continue;
+    if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get()))
+      renderers.push_back(r);
+    else if (const auto* l = dynamic_cast<const LineRenderer*>(c.get()); l && l->positionCount() > 0)
+      lines.push_back(l);
+    else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get()); p && p->isPlaying())
+      effects.push_back(p);
+  }
+  for (GameObject* child : object.children()) gather(*child);
+}
+
+void GlRenderer::Impl::backdrop() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  spriteProgram.use();
+  spriteProgram.set("uTransform", Mat4(1.0f));
+  auto v = [](float x, float y, const Vec4& c) { return Vertex{{x, y, 0.0f}, {0, 0}, c, {0, 0}}; };
+  batch.quad(v(-1, -1, kBackdropBottom), v(1, -1, kBackdropBottom), v(1, 1, kBackdropTop), v(-1, 1, kBackdropTop));
+  batch.flush();
+}
+
+void GlRenderer::Impl::drawMesh(const MeshRenderer& r, const Material& m) {
+  const GlMeshCache::Mesh& mesh = meshes.get(r.mesh(), r.size());
+  const Mat4 model = r.meshToWorld();
+  const glm::mat3 linear(model);
+  meshProgram.set("uModel", model);
+  meshProgram.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+  meshProgram.set("uBase", toLinear(Vec3(m.colour)));
+  meshProgram.set("uAlpha", m.colour.w);
+  meshProgram.set("uEmission", toLinear(m.emission));
+  meshProgram.set("uShininess", std::clamp(m.shininess, 0.0f, 1.0f));
+  meshProgram.set("uLit", m.lighting == Material::Lighting::Lit ? 1 : 0);
+  // The camera's view mirrors the world, and so may the object's own scale: the two together
+  // say which winding is the outside (flat pieces are seen from both sides, lit on their front).
+  glFrontFace(glm::determinant(linear) * viewHandedness < 0.0f ? GL_CW : GL_CCW);
+  if (closedMesh(r.mesh()))
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+  glBindVertexArray(mesh.vao);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::Impl::drawMeshes(const Mat4& viewProjection, const Vec3& eye, bool translucentPass) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  if (translucentPass) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  meshProgram.use();
+  meshProgram.set("uViewProjection", viewProjection);
+  meshProgram.set("uSunDirection", kSunDirection);
+  meshProgram.set("uSunColour", kSunColour);
+  meshProgram.set("uSkyColour", kSkyColour);
+  meshProgram.set("uGroundColour", kGroundColour);
+  meshProgram.set("uCameraPosition", eye);
+
+  if (!translucentPass) {
+    for (const MeshRenderer* r : renderers) {
+      if (r->materialCount() == 0) continue;
+      const int first = r->firstVisibleSlot();
+      if (r->material(first).colour.w >= 1.0f) drawMesh(*r, r->material(first));
+      ++stats.meshes;
+    }
+  } else {
+    // Translucent slots, farthest first so nearer ones blend over them.
+    struct Layer {
+      const MeshRenderer* r;
+      int slot;
+      float distance;
+    };
+    std::vector<Layer> layers;
+    for (const MeshRenderer* r : renderers) {
+      const float d = glm::distance(eye, Vec3(r->meshToWorld()[3]));
+      for (int s = r->firstVisibleSlot(); s < r->materialCount(); ++s)
+        if (r->material(s).colour.w < 1.0f && r->material(s).colour.w > 0.0f) layers.push_back({r, s, d});
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.distance > b.distance; });
+    for (const Layer& l : layers) drawMesh(*l.r, l.r->material(l.slot));
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Impl::drawShadows(const Mat4& viewProjection) {
+  const Vec2 sunSlant = Vec2(kSunDirection.x, kSunDirection.z) / kSunDirection.y;
+  for (const MeshRenderer* r : renderers) {
+    if (!r->castShadow()) continue;
+    const Mat4 model = r->meshToWorld();
+    const Vec3 half = r->localBounds().extents;
+    const Vec3 centre(model[3]);
+    const float height = centre.y - groundHeight;
+    if (height < -0.05f) continue;
+    // The footprint: the ellipse the mesh's box covers seen from straight above.
+    glm::mat2 spread(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+      const Vec3 a = Vec3(model[axis]) * half[axis];
+      const Vec2 flat{a.x, a.z};
+      spread += glm::outerProduct(flat, flat);
+    }
+    spread[0][0] += 1e-4f;
+    spread[1][1] += 1e-4f;
+    // Cholesky: the map from a unit disc onto the footprint ellipse.
+    const float l11 = std::sqrt(spread[0][0]);
+    const float l21 = spread[0][1] / l11;
+    const float l22 = std::sqrt(std::max(spread[1][1] - l21 * l21, 1e-8f));
+    const float grow = 1.7f * (1.0f + 0.06f * std::max(height, 0.0f));  // softer and wider the higher it is
+    const Vec2 u = Vec2(l11, l21) * grow, v = Vec2(0.0f, l22) * grow;
+    const Vec2 c = Vec2(centre.x, centre.z) - sunSlant * std::max(height, 0.0f) * 0.3f;
+    const float alpha = 0.42f * std::clamp(1.0f - height / 9.0f, 0.25f, 1.0f);
+    const Vec4 colour{Vec3(kShadowColour), alpha};
+    const float y = groundHeight + kShadowLift;
+    auto corner = [&](float s, float t) {
+      const Vec2 p = c + u * s + v * t;
+      return Vertex{{p.x, y, p.y}, {s, t}, colour, {GlSpriteBatch::SoftDisc, 0.9f}};
+    };
+    batch.quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+    ++stats.shadows;
+  }
+  if (batch.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  spriteProgram.use();
+  spriteProgram.set("uTransform", viewProjection);
+  batch.flush();
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
+void GlRenderer::Impl::drawLines(const Mat4& viewProjection) {
+  for (const LineRenderer* line : lines) {
+    for (const Vec3& p : LineRibbon::build(*line, kLineLift))
+      batch.add({p, {0, 0}, line->colour(), {GlSpriteBatch::Solid, 0.0f}});
+    ++stats.lines;
+  }
+  if (batch.empty()) return;
+  // Depth writes on and a strict test: where the ribbon overlaps itself (joins, loops) it
+  // is drawn once, so a see-through line does not darken there.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  spriteProgram.use();
+  spriteProgram.set("uTransform", viewProjection);
+  batch.flush();
+}
+
+void GlRenderer::Impl::drawParticles(const Mat4& viewProjection, const Mat4& view, const Vec3& eye) {
+  const Mat4 toWorld = glm::inverse(view);
+  const Vec3 right(toWorld[0]), up(toWorld[1]);
+  std::vector<const Particle*> order;
+  for (const ParticleEffect* fx : effects) {
+    if (fx->kind() == ParticleKind::Debris) continue;  // drawn as little lit chunks below
+    for (const Particle& p : fx->particles()) order.push_back(&p);
+  }
+  std::sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
+    return glm::distance(a->position, eye) > glm::distance(b->position, eye);
+  });
+  for (const Particle* p : order) {
+    const float c = std::cos(p->angle), s = std::sin(p->angle);
+    const Vec3 a = (right * c + up * s) * (0.5f * p->size), b = (up * c - right * s) * (0.5f * p->size);
+    const Vec2 shape{GlSpriteBatch::SoftDisc, p->size < 0.2f ? 0.45f : 0.8f};
+    auto v = [&](float x, float y) { return Vertex{p->position + a * x + b * y, {x, y}, p->colour, shape}; };
+    batch.quad(v(-1, -1), v(1, -1), v(1, 1), v(-1, 1));
+  }
+  stats.particles += static_cast<int>(order.size());
+  if (!batch.empty()) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    spriteProgram.use();
+    spriteProgram.set("uTransform", viewProjection);
+    batch.flush();
+    glDepthMask(GL_TRUE);
+  }
+
+  // Debris: tumbling little boxes in the effect's colour.
+  bool any = false;
+  for (const ParticleEffect* fx : effects) {
+    if (fx->kind() != ParticleKind::Debris) continue;
+    if (!any) {
+      glEnable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      glEnable(GL_CULL_FACE);
+      glFrontFace(viewHandedness < 0.0f ? GL_CW : GL_CCW);
+      meshProgram.use();
+      meshProgram.set("uViewProjection", viewProjection);
+      meshProgram.set("uSunDirection", kSunDirection);
+      meshProgram.set("uSunColour", kSunColour);
+      meshProgram.set("uSkyColour", kSkyColour);
+      meshProgram.set("uGroundColour", kGroundColour);
+      meshProgram.set("uCameraPosition", eye);
+      meshProgram.set("uEmission", Vec3(0.0f));
+      meshProgram.set("uAlpha", 1.0f);
+      meshProgram.set("uShininess", 0.2f);
+      meshProgram.set("uLit", 1);
+      any = true;
+    }
+    const GlMeshCache::Mesh& cube = meshes.get(MeshKind::Box, Vec3(1.0f));
+    glBindVertexArray(cube.vao);
+    for (const Particle& p : fx->particles()) {
+      const Vec3 axis = glm::normalize(Vec3(std::sin(p.spin), 1.0f, std::cos(p.spin * 1.7f)));
+      Mat4 model = glm::translate(Mat4(1.0f), p.position + Vec3(0.0f, 0.5f * p.size, 0.0f));
+      model = glm::rotate(model, p.angle, axis);
+      model = glm::scale(model, Vec3(p.size));
+      meshProgram.set("uModel", model);
+      meshProgram.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+      meshProgram.set("uBase", toLinear(Vec3(p.colour)));
+      glDrawElements(GL_TRIANGLES, cube.indexCount, GL_UNSIGNED_INT, nullptr);
+      ++stats.particles;
+    }
+  }
+  if (any) {
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+  }
+}
+
+Mat4 GlRenderer::Impl::shakeOffset(float seconds) {
+  if (shakeLeft <= 0.0f) return Mat4(1.0f);
+  shakeLeft = std::max(0.0f, shakeLeft - seconds);
+  shakeClock += seconds;
+  const float strength = 0.12f * (shakeLength > 0.0f ? shakeLeft / shakeLength : 0.0f);
+  const Vec3 offset{std::sin(shakeClock * 71.0f), std::sin(shakeClock * 53.0f + 1.3f), 0.0f};
+  return glm::translate(Mat4(1.0f), offset * strength);
+}
+
+GlRenderer::GlRenderer(int drawableWidth, int drawableHeight, int windowSamples)
+    : impl_(std::make_unique<Impl>(drawableWidth, drawableHeight, windowSamples)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::setDrawableSize(int width, int height) {
+  if (width != impl_->width || height != impl_->height) impl_->resize(width, height);
+}
+
+void GlRenderer::setPictureSource(PictureSource* source) { impl_->painter.setPictureSource(source); }
+void GlRenderer::setTextSource(TextSource* source) { impl_->painter.setTextSource(source); }
+void GlRenderer::setGroundHeight(float y) { impl_->groundHeight = y; }
+
+void GlRenderer::shake(float seconds) {
+  if (seconds <= 0.0f) return;
+  impl_->shakeLeft = std::max(impl_->shakeLeft, seconds);
+  impl_->shakeLength = impl_->shakeLeft;
+}
+
+bool GlRenderer::shaking() const { return impl_->shakeLeft > 0.0f; }
+
+const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
+
+void GlRenderer::draw(World& world) {
+  Impl& d = *impl_;
+  d.stats = Stats{};
+  d.renderers.clear();
+  d.lines.clear();
+  d.effects.clear();
+  for (GameObject* root : world.roots()) d.gather(*root);
+
+  d.beginTarget();
+  d.backdrop();
+  if (Camera* camera = Camera::main(world)) {
+    d.stats.camera = true;
+    camera->setScreenSize(d.width, d.height);  // the picture's shape is the window's
+    const Mat4 view = d.shakeOffset(world.time().unscaledDeltaTime()) * camera->view();
+    d.viewHandedness = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
+    const Mat4 viewProjection = camera->projection() * view;
+    const Vec3 eye(glm::inverse(view)[3]);
+    d.drawMeshes(viewProjection, eye, false);
+    d.drawShadows(viewProjection);
+    d.drawLines(viewProjection);
+    d.drawMeshes(viewProjection, eye, true);
+    d.drawParticles(viewProjection, view, eye);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  d.stats.interface = d.painter.paint(world, d.width, d.height);
+  glDisable(GL_BLEND);
+  d.endTarget();
+}
+
+}  // namespace sky

@@ -1,0 +1,52 @@
+// Draws a world with OpenGL at the end of every frame: meshes lit by one sun, soft ground
+// shadows under whatever casts them, line ribbons, particles, then the interface on top.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/FrameSystem.h"
+
+namespace sky {
+
+class PictureSource;
+class TextSource;
+
+class GlRenderer : public FrameSystem {
+ public:
+  // What the last frame drew, for tests and benchmarks.
+  struct Stats {
+    int meshes = 0;       // mesh renderers drawn
+    int shadows = 0;      // ground shadows
+    int lines = 0;        // line renderers with points
+    int particles = 0;    // live particles
+    int interface = 0;    // interface pictures and labels
+    bool camera = false;  // a main camera was found
+  };
+
+  // Needs the window's GL 3.3 context current. `windowSamples` is the window's multisample
+  // count: with none, the renderer draws into its own multisampled buffer for smooth edges.
+  GlRenderer(int drawableWidth, int drawableHeight, int windowSamples);
+  ~GlRenderer() override;
+
+  // The size in pixels of what it draws into (the window's drawable size).
+  void setDrawableSize(int width, int height);
+  void setPictureSource(PictureSource* source);
+  void setTextSource(TextSource* source);
+  // The height of the ground that shadows fall on (world y).
+  void setGroundHeight(float y);
+
+  // Shakes the camera for `seconds` of real time (a vibration on a desktop).
+  void shake(float seconds);
+  bool shaking() const;
+
+  // Draws `world` as its main camera sees it. Called by the world as its last frame stage.
+  void endFrame(World& world) override { draw(world); }
+  void draw(World& world);
+  const Stats& stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sky

@@ -1,0 +1,54 @@
+// Pictures by resource name ("icon/coin", "planeImage/skin_3"), drawn with
+// Cairo the first time they are asked for and kept. Bitmaps are RGBA with
+// straight (not premultiplied) alpha, rows from the top.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/PictureSource.h"
+
+namespace sky {
+
+class TextSource;
+
+class PictureLibrary : public PictureSource {
+ public:
+  using Report = std::function<void(const std::string&)>;
+
+  explicit PictureLibrary(Report log = {});
+
+  // Every name the library can draw: the interface icons, then the plane
+  // skins "planeImage/skin_1" to "planeImage/skin_18" (skin number + 1).
+  static const std::vector<std::string>& names();
+  static bool has(std::string_view name);
+  // Width and height in pixels at the picture's own size; {0, 0} for an unknown name.
+  static std::pair<int, int> nativeSize(std::string_view name);
+
+  // At its own size; nullptr for an unknown name (logged once per name).
+  const Bitmap* picture(std::string_view name) override;
+  // `height` pixels high, the width following the picture's shape.
+  std::shared_ptr<const Bitmap> picture(std::string_view name, int height);
+
+  // All pictures in a grid of `cell`-pixel squares on a dark ground, each
+  // named below it when `labels` is given: for looking them over.
+  Bitmap contactSheet(int cell, int columns, TextSource* labels = nullptr);
+
+  std::size_t cachedPictures() const { return cache_.size(); }
+
+ private:
+  Report log_;
+  std::map<std::pair<std::string, int>, std::shared_ptr<const Bitmap>, std::less<>> cache_;
+  std::set<std::string, std::less<>> reported_;
+  std::uint64_t nextVersion_ = 1;
+};
+
+}  // namespace sky

@@ -1,0 +1,83 @@
+// Labels as pictures, with SDL2_ttf and HarfBuzz: each line is split into
+// bidi runs (FriBidi), each run shaped in its own font and direction (DejaVu
+// Sans for Latin and Arabic, WenQuanYi Micro Hei for Chinese), then the runs are
+// laid out left to right. Results are kept in a bounded cache; fonts open at first use.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/TextRequest.h"
+#include "platform/render/TextSource.h"
+#include "platform/sdl/text/BidiText.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace sky {
+
+class TextRasterizer : public TextSource {
+ public:
+  using Report = std::function<void(const std::string&)>;
+
+  // Font files; the Chinese one is a collection, its first face is used.
+  struct Fonts {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string chinese = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  };
+
+  // The Debian font files and room for 256 texts.
+  explicit TextRasterizer(Report log = {});
+  TextRasterizer(Report log, Fonts fonts, std::size_t cacheEntries = 256);
+  ~TextRasterizer() override;
+  TextRasterizer(const TextRasterizer&) = delete;
+  TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+  // White glyphs whose coverage is the alpha; nullptr for a text with nothing to draw.
+  const Bitmap* text(const TextRequest& request) override;
+  // The label in `colour` (RGBA 0..1; its alpha scales the coverage). The same
+  // request and colour give the same bitmap while it stays in the cache.
+  std::shared_ptr<const Bitmap> render(const TextRequest& request, const Vec4& colour = Vec4(1.0f));
+  // One line at `pixelSize`, for callers that need no layout.
+  std::shared_ptr<const Bitmap> render(std::string_view text, int pixelSize, const Vec4& colour = Vec4(1.0f),
+                                       bool bold = false);
+
+  // The code points of `text` that the font chosen for them cannot draw (they
+  // would show as boxes), in order; empty when every one is covered.
+  std::u32string missingGlyphs(std::string_view text, bool bold = false);
+
+  std::size_t cachedTexts() const { return lru_.size(); }
+  // Whether any font file has been opened yet.
+  bool fontsOpened() const { return !fonts_.empty(); }
+
+ private:
+  struct Piece;
+  struct Line;
+  TTF_Font* font(BidiText::Face face, bool bold, int size);
+  TTF_Font* shapedFont(const BidiText::Run& run, bool bold, int size);
+  int measure(const BidiText& text, std::size_t begin, std::size_t end, bool bold, int size);
+  std::vector<std::pair<std::size_t, std::size_t>> wrap(const BidiText& text, bool bold, int size, int maxWidth);
+  Bitmap layout(const TextRequest& request, std::uint32_t rgba);
+  void report(const std::string& line);
+
+  Report log_;
+  Fonts files_;
+  std::size_t capacity_;
+  bool ttfStarted_ = false;
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;  // (file, bold, size)
+  std::map<std::string, bool> badFiles_;                   // files that failed to open, logged once
+  // Least recently used last.
+  std::list<std::pair<std::string, std::shared_ptr<const Bitmap>>> lru_;
+  std::unordered_map<std::string, decltype(lru_)::iterator> index_;
+  std::shared_ptr<const Bitmap> last_;  // keeps text()'s answer alive until the next call
+  std::uint64_t nextVersion_ = 1;
+};
+
+}  // namespace sky

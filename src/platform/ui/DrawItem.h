@@ -1,0 +1,17 @@
+// One picture or label of a canvas as the renderer draws it and the event
+// system hit-tests it: the element, its rectangle and the clip around it.
+#pragma once
+
+#include "platform/ui/Rect.h"
+
+namespace sky {
+
+class Graphic;
+
+struct DrawItem {
+  Graphic* graphic = nullptr;
+  Rect rect;  // screen pixels
+  Rect clip;  // screen pixels: the screen, narrowed by every RectMask above the element
+};
+
+}  // namespace sky

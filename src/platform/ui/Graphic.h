@@ -1,0 +1,36 @@
+// Base of what an interface draws, a picture or a label: its colour and
+// alpha, and whether it takes pointer hits. Its rectangle is its RectTransform.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace sky {
+
+class UiCanvas;
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  // RGBA, each 0..1; tinted over the picture or the glyphs.
+  const Vec4& color() const { return color_; }
+  void setColor(const Vec4& rgba) { color_ = rgba; }
+  float alpha() const { return color_.w; }
+  void setAlpha(float a) { color_.w = a; }
+  // Takes pointer hits (and so shields what is below it); on by default.
+  bool raycastTarget() const { return raycastTarget_; }
+  void setRaycastTarget(bool on) { raycastTarget_ = on; }
+
+  RectTransform& rectTransform();
+  UiCanvas* canvas() const;
+
+ protected:
+  // An element always has a rectangle: one is added if the object has none.
+  void awake() override;
+
+ private:
+  Vec4 color_{1.0f};
+  bool raycastTarget_ = true;
+};
+
+}  // namespace sky

@@ -1,0 +1,97 @@
+// Crashes: two planes meeting break apart in slow motion, the level is lost
+// once, and the failure panel follows half a game second later.
+#include "game/support/GameFixture.h"
+
+#include "field/PlaneMove.h"
+#include "field/PlaneTrigger.h"
+#include "platform/physics/Rigidbody.h"
+#include "shell/Canvas.h"
+
+namespace sky {
+namespace {
+
+using testing::GameFixture;
+using testing::LevelFolder;
+
+const LevelFolder& headOn() {
+  static const LevelFolder folder({{1, R"({
+    "planes": [{"colour": "Red", "position": [-4, 0], "heading": 90},
+               {"colour": "Blue", "position": [4, 0], "heading": 270}],
+    "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
+  })"}});
+  return folder;
+}
+
+struct Crash : GameFixture {
+  Crash() : GameFixture(headOn().dir()) {}
+  GameObject& plane(const char* tag) { return *world.findWithTag(tag); }
+  // Both planes get a path towards each other; the second release launches both.
+  double flyAtEachOther() {
+    double t = draw({plane("Red").transform().position(), {-2, 0, 0}, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, now() + 0.1);
+    t = draw({plane("Blue").transform().position(), {2, 0, 0}, {0, 0, 0}, {-2, 0, 0}, {-4, 0, 0}}, t + 0.2);
+    return t;
+  }
+};
+
+TEST_F(Crash, PlanesThatMeetBothBreakAndTheLevelIsLostOnce) {
+  playLevel(1);
+  PlaneTrigger& red = *plane("Red").getComponent<PlaneTrigger>();
+  PlaneTrigger& blue = *plane("Blue").getComponent<PlaneTrigger>();
+  const int childrenBefore = plane("Red").childCount();
+  runUntil(flyAtEachOther());
+  for (int frame = 0; frame < 180 && !red.isDead; ++frame) run.runFrames(1);
+  ASSERT_TRUE(red.isDead);
+  ASSERT_TRUE(blue.isDead);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 0.2f);
+  EXPECT_TRUE(Canvas::canvasInhere->isFailed);
+  EXPECT_EQ(world.saves().loadIntArray("nowMissionState", {}), (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(world.device().vibrationCount(), 2);
+  // Every child but the last fell off as a piece with a body of its own.
+  EXPECT_EQ(plane("Red").childCount(), 1);
+  EXPECT_EQ(static_cast<int>(red.planeList.size()), childrenBefore);
+  GameObject* piece = red.planeList.front().get();
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->parent(), nullptr);
+  EXPECT_NE(piece->getComponent<Rigidbody>(), nullptr);
+  // 0.5 game seconds in slow motion are 2.5 real seconds; then normal time and the panel.
+  GameObject* failed = world.find("Canvas")->findChild("FailedPanel");
+  run.runSeconds(2.3);
+  EXPECT_FALSE(failed->activeSelf());
+  run.runSeconds(0.3);
+  EXPECT_TRUE(failed->activeSelf());
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+  run.runSeconds(3.0);  // the pieces go 3 game seconds after the crash
+  EXPECT_FALSE(red.planeList.front());
+}
+
+TEST_F(Crash, NoVibrationWhenItIsSwitchedOff) {
+  world.settings().setInt("HypiticSwitch", 1);
+  playLevel(1);
+  runUntil(flyAtEachOther());
+  run.runSeconds(3.0);
+  EXPECT_TRUE(plane("Red").getComponent<PlaneTrigger>()->isDead);
+  EXPECT_EQ(world.device().vibrationCount(), 0);
+  bool boom = false;  // the explosion is still heard
+  for (const auto& e : audio.plays()) boom = boom || e.clip == "explosion";
+  EXPECT_TRUE(boom);
+}
+
+TEST_F(Crash, RestartAfterAFailureReloadsTheSameLevelWithAnInterstitial) {
+  playLevel(1);
+  runUntil(flyAtEachOther());
+  run.runSeconds(4.0);
+  ASSERT_TRUE(Canvas::canvasInhere->isFailed);
+  Canvas::canvasInhere->FailedRestartGame();
+  EXPECT_EQ(world.settings().getInt("isFailed"), 1);
+  const int shownBefore = world.adNetwork().advertsShown();
+  run.runFrames(2);  // the reload, then the new level's start
+  EXPECT_FALSE(Canvas::canvasInhere->isFailed);
+  EXPECT_EQ(world.settings().getInt("isFailed"), 0);
+  EXPECT_EQ(world.settings().getInt("LoadLevel"), 1);
+  EXPECT_EQ(world.adNetwork().advertsShown(), shownBefore + 1);
+  ASSERT_TRUE(world.adNetwork().showing());
+  EXPECT_EQ(world.adNetwork().showing()->format, AdFormat::Interstitial);
+}
+
+}  // namespace
+}  // namespace sky

@@ -1,0 +1,38 @@
+// A whole play of the first level with a scripted finger: touch the plane,
+// drag to its tarmac, lift, and watch it land and win.
+#include "game/support/GameFixture.h"
+
+#include "field/AllPlanes.h"
+#include "field/PlaneMove.h"
+#include "field/PlaneTrigger.h"
+#include "shell/Canvas.h"
+
+namespace sky {
+namespace {
+
+using testing::GameFixture;
+
+struct FirstFlight : GameFixture {};
+
+TEST_F(FirstFlight, DrawToTheTarmacLandsThePlaneAndWins) {
+  playLevel(1);
+  GameObject* red = world.findWithTag("Red");
+  ASSERT_NE(red, nullptr);
+  PlaneMove* move = red->getComponent<PlaneMove>();
+  ASSERT_NE(move, nullptr);
+  const Vec2 from = screenOf(red->transform().position());
+  const Vec2 to = screenOf({0.0f, 0.0f, 6.0f});
+  finger.drag(now() + 0.1, from, to, 1.0).up(now() + 1.2);
+  run.runSeconds(1.5);
+  EXPECT_GE(move->paintPos.size(), 4u);
+  EXPECT_TRUE(move->isDone);
+  run.runSeconds(4.0);
+  EXPECT_TRUE(red->getComponent<PlaneTrigger>()->isWin);
+  ASSERT_TRUE(Canvas::canvasInhere);
+  EXPECT_TRUE(Canvas::canvasInhere->isVic);
+  EXPECT_EQ(world.settings().getInt("LevelNum"), 1);
+  EXPECT_EQ(world.settings().getInt("LoadLevel"), 2);
+}
+
+}  // namespace
+}  // namespace sky

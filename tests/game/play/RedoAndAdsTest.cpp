@@ -1,0 +1,126 @@
+// Taking back a path through a rewarded advert, the ad facade's readiness and
+// payouts, and the handler that an ended level controller withdraws.
+#include "game/support/GameFixture.h"
+
+#include "ads/AdsManager.h"
+#include "ads/Middleware.h"
+#include "drawing/Line.h"
+#include "field/AllPlanes.h"
+#include "field/PlaneMove.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/Button.h"
+#include "shell/Canvas.h"
+
+namespace sky {
+namespace {
+
+using testing::GameFixture;
+
+struct RedoAndAds : GameFixture {
+  AdsManager& ads() { return *AdsManager::instance; }
+  PlaneMove& plane(const char* colour) { return *world.findWithTag(colour)->getComponent<PlaneMove>(); }
+  Vec3 at(const char* colour) { return world.findWithTag(colour)->transform().position(); }
+  // Asks for a rewarded advert of `type` and watches it for `seconds` before closing.
+  void watch(const std::string& type, double seconds) {
+    world.adNetwork().settings().viewerClosesAfter = static_cast<float>(seconds);
+    Middleware::adInhere->ShowRewardAd(type);
+    run.runSeconds(seconds + 0.2);
+  }
+};
+
+TEST_F(RedoAndAds, ARedoTakesBackTheLastPathAndReplaysTheRest) {
+  playLevel(3);  // side by side: the paths never meet
+  runUntil(draw({at("Red"), {-3, 0, -4}, {-4, 0, -1}, {-3, 0, 2}}, now() + 0.1));
+  runUntil(draw({at("Blue"), {3, 0, -4}, {4, 0, -1}, {3, 0, 2}}, now() + 0.2));
+  ASSERT_FALSE(Canvas::canvasInhere->isFailed);
+  Line& line = *Line::LineInhere;
+  ASSERT_EQ(line.redoLines.size(), 2u);
+  run.runSeconds(1.5);  // a rewarded advert is ready
+  ASSERT_TRUE(ads().isLoaded);
+  watch("RefreshLevel", 6.0);
+  EXPECT_TRUE(plane("Blue").paintPos.empty());
+  EXPECT_FALSE(plane("Red").paintPos.empty());
+  EXPECT_EQ(line.redoLines.size(), 1u);
+  EXPECT_FALSE(line.ren);
+  EXPECT_EQ(line.Lines[1]->getComponent<LineRenderer>()->positionCount(), 0);
+  EXPECT_FALSE(plane("Red").isPlaneDone);  // sent off again from its start
+}
+
+TEST_F(RedoAndAds, TheRedoButtonFollowsTheAdvertAfterARelease) {
+  world.adNetwork().settings().fill = 0.0f;  // nothing ever loads
+  playLevel(1);
+  runUntil(draw({at("Red"), {0, 0, -3}, {0, 0, 0}}, now() + 0.1));
+  Button& redo = *Canvas::canvasInhere->adBtn[10];
+  EXPECT_FALSE(redo.interactable());
+  EXPECT_TRUE(redo.gameObject().findChild("AdLoad")->activeSelf());
+}
+
+TEST_F(RedoAndAds, AnEarnedRewardPaysItsTypeAndAnEarlyCloseNothing) {
+  playLevel(3);
+  run.runSeconds(1.5);
+  watch("PassLevel", 2.0);  // closed before the end
+  EXPECT_EQ(world.settings().getInt("LevelNum"), 2);
+  EXPECT_EQ(ads().adType, "PassLevel");
+  run.runSeconds(1.5);  // the next one has loaded
+  watch("passlevel", 6.0);  // another letter case pays nothing
+  EXPECT_EQ(world.settings().getInt("LevelNum"), 2);
+  run.runSeconds(1.5);
+  watch("PassLevel", 6.0);
+  run.runFrames(2);
+  EXPECT_EQ(world.settings().getInt("LevelNum"), 3);
+  EXPECT_EQ(world.settings().getInt("LoadLevel"), 4);
+  EXPECT_EQ(Canvas::canvasInhere->levelResource, 4);  // the scene was loaded again
+  bool said = false;
+  for (const auto& l : world.log().lines()) said = said || l == "广告看完adTypePassLevel";
+  EXPECT_TRUE(said);
+}
+
+TEST_F(RedoAndAds, ARequestWithNothingLoadedShowsNothingAndKeepsTheType) {
+  world.adNetwork().settings().fill = 0.0f;
+  playLevel(1);
+  run.runSeconds(1.5);
+  Middleware::adInhere->ShowRewardAd("CoinsReward");
+  run.runSeconds(7.0);
+  EXPECT_FALSE(world.adNetwork().showing());
+  EXPECT_EQ(ads().adType, "CoinsReward");
+  EXPECT_EQ(world.settings().getInt("AllCoin"), 0);
+  EXPECT_FALSE(Canvas::canvasInhere->adBtn[0]->interactable());
+}
+
+TEST_F(RedoAndAds, AFailedLoadIsRetriedAfterFiveSecondsOnlyWithTheNetworkReachable) {
+  for (bool reachable : {true, false}) {
+    World w(testing::headlessOptions(3));
+    Game g(w);
+    w.device().setReachability(reachable ? Device::Reachability::ViaLocalAreaNetwork
+                                         : Device::Reachability::NotReachable);
+    w.adNetwork().settings().fill = 0.0f;
+    w.settings().setInt("isStart", 1);
+    g.bootIntoLevel();
+    HeadlessRunner r(w, 60);
+    r.runSeconds(1.2);  // the first rewarded and interstitial loads fail
+    const int afterFirst = w.adNetwork().loadsRequested();
+    r.runSeconds(4.5);  // under five seconds since the failure
+    EXPECT_EQ(w.adNetwork().loadsRequested(), afterFirst);
+    r.runSeconds(1.0);
+    EXPECT_EQ(w.adNetwork().loadsRequested(), afterFirst + (reachable ? 1 : 0)) << reachable;
+  }
+}
+
+TEST_F(RedoAndAds, AnEndedLevelControllerIsNeverCalled) {
+  playLevel(1);
+  for (int i = 0; i < 3; ++i) {  // three reloads
+    Canvas::canvasInhere->RestartGame();
+    run.runFrames(2);
+  }
+  EXPECT_EQ(ads().refreshAdBtnHandlers(), 1u);
+  // The announcement reaches the live controller (an ended one would be freed memory).
+  ads().isLoaded = false;
+  ads().ShowAdBtn();
+  EXPECT_FALSE(Canvas::canvasInhere->adBtn[0]->interactable());
+  ads().isLoaded = true;
+  run.runFrames(1);  // the frame check announces the change
+  EXPECT_TRUE(Canvas::canvasInhere->adBtn[0]->interactable());
+}
+
+}  // namespace
+}  // namespace sky

@@ -1,0 +1,100 @@
+// A whole game on a headless world with a scripted finger, for scenario tests:
+// build the level scene, touch, drag, lift, step, and look.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "content/Game.h"
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/core/World.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/input/ScriptedPointer.h"
+#include "platform/render/Camera.h"
+#include "skins/SaveData.h"
+
+namespace sky::testing {
+
+inline WorldOptions headlessOptions(std::uint64_t seed = 7, AudioBackend* audio = nullptr) {
+  WorldOptions o;
+  o.seed = seed;
+  o.audio = audio;
+  o.stringsDir = Game::assetsDir() / "i18n";
+  return o;
+}
+
+// A folder of level files made for one test, removed with it.
+class LevelFolder {
+ public:
+  explicit LevelFolder(const std::map<int, std::string>& files) {
+    static int made = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("skylanes-test-levels-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::create_directories(dir_);
+    for (const auto& [n, text] : files) std::ofstream(dir_ / (std::to_string(n) + ".json")) << text;
+  }
+  ~LevelFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+class GameFixture : public ::testing::Test {
+ protected:
+  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels")
+      : world(headlessOptions(7, &audio)), game(world, levels), run(world, 60) {
+    SaveData::ResetForNewRun();
+    world.pointer().setSource(&finger);
+  }
+  ~GameFixture() override { SaveData::ResetForNewRun(); }
+
+  // The level scene with "LoadLevel" = n, home panel passed, and its start steps run.
+  void playLevel(int n) {
+    world.settings().setInt("LoadLevel", n);
+    world.settings().setInt("LevelNum", n - 1);
+    world.settings().setInt("isStart", 1);
+    game.bootIntoLevel();
+    run.runFrames(1);
+  }
+  // Screen pixels (bottom-left origin) of a world point, as the main camera shows it.
+  Vec2 screenOf(const Vec3& p) { return Camera::main(world)->worldToScreenPoint(p); }
+  double now() const { return world.time().unscaledTime(); }
+  // Draws through world points (at ground level or any height), starting at `start` seconds,
+  // the finger moving at `speed` world units a second (fast enough for a point every frame:
+  // over 0.12 units a frame at 60 frames); lifts at the last point. Returns the lift time.
+  double draw(const std::vector<Vec3>& points, double start, double speed = 12.0) {
+    finger.down(start, screenOf(points.front()));
+    double t = start;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const Vec3 a{points[i - 1].x, 0.0f, points[i - 1].z}, b{points[i].x, 0.0f, points[i].z};
+      t += std::max(static_cast<double>(glm::distance(a, b)) / speed, 1.0 / 60);
+      finger.glideTo(t, screenOf(points[i]));
+    }
+    finger.up(t += 1.0 / 60);
+    return t;
+  }
+  // Runs until `t` seconds of real time since the world began.
+  void runUntil(double t) {
+    if (t > now()) run.runSeconds(t - now());
+  }
+
+  HeadlessAudio audio;
+  World world;
+  Game game;
+  HeadlessRunner run;
+  ScriptedPointer finger;
+};
+
+}  // namespace sky::testing

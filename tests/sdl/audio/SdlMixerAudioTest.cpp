@@ -1,0 +1,134 @@
+// The SDL mixer back end on SDL's dummy driver: it opens, plays, overlaps,
+// pauses, loops music, and recovers when the configured driver is missing.
+#include "platform/sdl/audio/SdlMixerAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/World.h"
+
+namespace sky {
+namespace {
+
+// Waits up to two seconds of real time for `done`.
+template <class Done>
+bool within2s(Done done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+TEST(SdlMixerAudio, OpensOnTheDummyDriverWithoutComplaint) {
+  std::vector<std::string> log;
+  SdlMixerAudio audio([&](const std::string& line) { log.push_back(line); });
+  EXPECT_TRUE(audio.open());
+  EXPECT_EQ(audio.driver(), "dummy");
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(SdlMixerAudio, VoicesPlayAtOnceAndPauseResumeAndStopEachAlone) {
+  SdlMixerAudio audio;
+  const auto boom = ClipSynth::explosion();
+  const auto hum = ClipSynth::engineLoop();
+  const auto a = audio.openVoice(), b = audio.openVoice();
+  ASSERT_NE(a, b);
+  audio.play(a, boom, 1.0f, false);
+  audio.play(b, hum, 0.4f, true);
+  EXPECT_TRUE(audio.playing(a));
+  EXPECT_TRUE(audio.playing(b));
+  audio.pause(a);
+  EXPECT_FALSE(audio.playing(a));
+  EXPECT_TRUE(audio.playing(b));
+  audio.resume(a);
+  EXPECT_TRUE(audio.playing(a));
+  audio.stop(b);
+  EXPECT_FALSE(audio.playing(b));
+  EXPECT_TRUE(audio.playing(a));
+}
+
+TEST(SdlMixerAudio, OneShotRunsOutInRealTime) {
+  SdlMixerAudio audio;
+  const auto v = audio.openVoice();
+  audio.play(v, ClipSynth::coin(), 1.0f, false);
+  EXPECT_TRUE(audio.playing(v));
+  EXPECT_TRUE(within2s([&] { return !audio.playing(v); }));
+}
+
+TEST(SdlMixerAudio, ClosedVoiceIsSilencedAndItsChannelReused) {
+  SdlMixerAudio audio;
+  const auto v = audio.openVoice();
+  audio.play(v, ClipSynth::engineLoop(), 1.0f, true);
+  audio.closeVoice(v);
+  EXPECT_FALSE(audio.playing(v));
+  EXPECT_EQ(audio.openVoice(), v);
+}
+
+TEST(SdlMixerAudio, MusicLoopsUntilStopped) {
+  SdlMixerAudio audio;
+  audio.playMusic(ClipSynth::coin(), 0.4f, true);  // 0.25 s, looping
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(audio.musicPlaying());
+  audio.pauseMusic();
+  EXPECT_FALSE(audio.musicPlaying());
+  audio.resumeMusic();
+  EXPECT_TRUE(audio.musicPlaying());
+  audio.stopMusic();
+  EXPECT_FALSE(audio.musicPlaying());
+}
+
+TEST(SdlMixerAudio, SourcesOfAWorldPlayThroughIt) {
+  SdlMixerAudio audio;
+  AudioDevice device(audio);
+  World world;
+  world.addSystem(device);
+  GameObject& manager = world.createObject("SoundManager");
+  AudioSource& coin = manager.addComponent<AudioSource>(device);
+  AudioSource& music = manager.addComponent<AudioSource>(device);
+  coin.setClip(ClipSynth::coin());
+  music.setClip(ClipSynth::engineLoop());
+  music.setMusic(true);
+  music.setLoop(true);
+  coin.play();
+  music.play();
+  world.step(1.0f / 60);
+  EXPECT_TRUE(coin.isPlaying());
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(within2s([&] {
+    world.step(1.0f / 60);
+    return !coin.isPlaying();
+  }));
+  EXPECT_TRUE(music.isPlaying());
+}
+
+TEST(SdlMixerAudio, MissingDriverFallsBackToDummyAndSaysSoOnce) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> log;
+  {
+    SdlMixerAudio audio([&](const std::string& line) { log.push_back(line); });
+    EXPECT_TRUE(audio.open());
+    EXPECT_EQ(audio.driver(), "dummy");
+    const auto v = audio.openVoice();
+    audio.play(v, ClipSynth::coin(), 1.0f, false);
+    EXPECT_TRUE(audio.playing(v));
+  }
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("runs silent on SDL's dummy audio driver"), std::string::npos) << log[0];
+}
+
+}  // namespace
+}  // namespace sky

@@ -1,0 +1,112 @@
+// Pictures by name: every one the game asks for is drawn, each its own, at its
+// own size or a chosen one, kept once drawn; unknown names draw nothing.
+#include "platform/sdl/pictures/PictureLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace sky {
+namespace {
+
+std::size_t inkedPixels(const Bitmap& b) {
+  std::size_t n = 0;
+  for (std::size_t i = 3; i < b.rgba.size(); i += 4) n += b.rgba[i] > 0;
+  return n;
+}
+
+TEST(PictureLibrary, EveryNameGivesAPictureOfItsOwnSizeWithInkAndClearCorners) {
+  PictureLibrary pictures;
+  for (const std::string& name : PictureLibrary::names()) {
+    SCOPED_TRACE(name);
+    const Bitmap* b = pictures.picture(name);
+    ASSERT_NE(b, nullptr);
+    const auto [w, h] = PictureLibrary::nativeSize(name);
+    EXPECT_EQ(b->width, w);
+    EXPECT_EQ(b->height, h);
+    ASSERT_EQ(b->rgba.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    EXPECT_GT(inkedPixels(*b), b->rgba.size() / 4 / 5);  // at least a fifth of the box is drawn
+    EXPECT_EQ(b->rgba[3], 0);                             // and the top-left corner is see-through
+    EXPECT_NE(b->version, 0u);
+  }
+}
+
+TEST(PictureLibrary, TheGameAsksForEighteenSkinsNumberedFromOne) {
+  for (int n = 1; n <= 18; ++n) EXPECT_TRUE(PictureLibrary::has("planeImage/skin_" + std::to_string(n))) << n;
+  for (const char* name : {"planeImage/skin_0", "planeImage/skin_19", "planeImage/skin_01", "planeImage/skin_",
+                           "planeImage/skin_1x", "icon/coins"})
+    EXPECT_FALSE(PictureLibrary::has(name)) << name;
+}
+
+TEST(PictureLibrary, NoTwoPicturesAreTheSame) {
+  PictureLibrary pictures;
+  std::set<std::vector<std::uint8_t>> seen;
+  for (const std::string& name : PictureLibrary::names())
+    EXPECT_TRUE(seen.insert(pictures.picture(name, 64)->rgba).second) << name << " looks like another picture";
+}
+
+TEST(PictureLibrary, AChosenHeightKeepsTheShape) {
+  PictureLibrary pictures;
+  const auto card = pictures.picture("card/back", 200);
+  EXPECT_EQ(card->height, 200);
+  EXPECT_EQ(card->width, 150);
+  const auto toggle = pictures.picture("switch/on", 50);
+  EXPECT_EQ(toggle->width, 100);
+  const auto skin = pictures.picture("planeImage/skin_5", 90);
+  EXPECT_EQ(skin->width, 90);
+  EXPECT_EQ(skin->height, 90);
+}
+
+TEST(PictureLibrary, DrawnPicturesAreKeptPerSize) {
+  PictureLibrary pictures;
+  const auto coin = pictures.picture("icon/coin", 64);
+  EXPECT_EQ(pictures.picture("icon/coin", 64), coin);
+  const auto bigger = pictures.picture("icon/coin", 128);
+  EXPECT_NE(bigger, coin);
+  EXPECT_NE(bigger->version, coin->version);
+  EXPECT_EQ(pictures.cachedPictures(), 2u);
+  EXPECT_EQ(pictures.picture("icon/coin"), pictures.picture("icon/coin"));
+}
+
+TEST(PictureLibrary, AlphaIsStraightNotPremultiplied) {
+  // The faint outer dots of the loading mark are light blue at low alpha: stored
+  // premultiplied, no colour could exceed its alpha.
+  PictureLibrary pictures;
+  const Bitmap* mark = pictures.picture("icon/loading");
+  bool lightAndFaint = false;
+  for (std::size_t i = 0; i < mark->rgba.size(); i += 4) {
+    const int a = mark->rgba[i + 3];
+    const int brightest = std::max({mark->rgba[i], mark->rgba[i + 1], mark->rgba[i + 2]});
+    if (a > 0 && a < 128 && brightest > a + 60) lightAndFaint = true;
+  }
+  EXPECT_TRUE(lightAndFaint);
+}
+
+TEST(PictureLibrary, UnknownNameDrawsNothingAndIsLoggedOnce) {
+  std::vector<std::string> log;
+  PictureLibrary pictures([&](const std::string& line) { log.push_back(line); });
+  EXPECT_EQ(pictures.picture("planeImage/skin_0"), nullptr);
+  EXPECT_EQ(pictures.picture("planeImage/skin_0", 64), nullptr);
+  EXPECT_EQ(pictures.picture("icon/unicorn"), nullptr);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("\"planeImage/skin_0\""), std::string::npos);
+  EXPECT_NE(log[1].find("\"icon/unicorn\""), std::string::npos);
+  EXPECT_EQ(PictureLibrary::nativeSize("icon/unicorn"), (std::pair<int, int>{0, 0}));
+}
+
+TEST(PictureLibrary, ContactSheetHoldsEveryPictureInAGrid) {
+  PictureLibrary pictures;
+  const Bitmap sheet = pictures.contactSheet(40, 10);
+  const int rows = static_cast<int>((PictureLibrary::names().size() + 9) / 10);
+  EXPECT_EQ(sheet.width, 400);
+  EXPECT_EQ(sheet.height, rows * 40);
+  // The first cell holds the coin: its middle is gold, not the ground.
+  const std::uint8_t* middle = &sheet.rgba[(20 * 400 + 20) * 4];
+  EXPECT_GT(middle[0], 200);
+  EXPECT_GT(middle[1], 120);
+  EXPECT_LT(middle[2], 120);
+}
+
+}  // namespace
+}  // namespace sky
