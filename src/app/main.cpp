@@ -87,7 +87,11 @@ int runGame(const Options& o, int width, int height) {
     world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                      scriptEnd, o.fps);
     sky::HeadlessRunner(world, o.fps).runSeconds(scriptEnd + seconds);
-    world.log().info("skylanes: stopped after {} frames", world.time().frameCount());
+    sky::SettingsStore& s = world.settings();
+    world.log().info("skylanes: stopped after {} frames; LevelNum {}, LoadLevel {}, AllCoin {}, AllKey {}",
+                     world.time().frameCount(), sky::keys::read(s, sky::keys::LevelNum),
+                     sky::keys::read(s, sky::keys::LoadLevel), sky::keys::read(s, sky::keys::AllCoin),
+                     sky::keys::read(s, sky::keys::AllKey));
     return 0;
   }
 

@@ -63,7 +63,9 @@ void buildFloor(GameObject& root, const LevelData& level) {
   mesh(field, MeshKind::Plane, {level.fieldSize.x, 1.0f, level.fieldSize.y}, palette::floorColour(level.floor), 0.05f);
 }
 
-void buildPlane(GameObject& slot, const LevelPlane& p, int skin) {
+}  // namespace
+
+GameObject& buildPlane(GameObject& slot, const LevelPlane& p, int skin) {
   World& w = slot.world();
   GameObject& plane = w.createObject(p.colour + " " + std::to_string(skin), &slot);
   plane.setTag(p.colour);
@@ -76,9 +78,12 @@ void buildPlane(GameObject& slot, const LevelPlane& p, int skin) {
   plane.addComponent<PlaneMove>();
   plane.addComponent<PlaneTrigger>();
   addCrashEffects(plane, palette::planeColour(p.colour));
-  buildPlaneModel(w, plane, skin, palette::planeColour(p.colour));
+  plane.addComponent<PlaneModelOnShow>(skin, palette::planeColour(p.colour));
   plane.setActive(false);  // the win judge shows the picked skin
+  return plane;
 }
+
+namespace {
 
 void buildPlanes(GameObject& root, const LevelData& level) {
   GameObject& judge = child(root, "Planes");

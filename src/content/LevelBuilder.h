@@ -14,5 +14,8 @@ inline constexpr float kFlyingHeight = 1.5f;
 
 // Fills `root` (the placed copy, at the world's origin) with the level.
 void buildLevel(GameObject& root, const LevelData& level);
+// One complete plane in skin `skin` below `slot`: tag, flight, landing and crash
+// handling, colliders, effects and model. Built inactive; the win judge shows it.
+GameObject& buildPlane(GameObject& slot, const LevelPlane& plane, int skin);
 
 }  // namespace sky

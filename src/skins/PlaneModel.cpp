@@ -148,4 +148,6 @@ void buildPlaneModel(World& w, GameObject& plane, int skin, const Vec4& colour) 
        trim);
 }
 
+void PlaneModelOnShow::awake() { buildPlaneModel(world(), gameObject(), skin_, colour_); }
+
 }  // namespace sky

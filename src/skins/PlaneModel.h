@@ -2,6 +2,7 @@
 // livery, all painted mostly in the plane's colour so the colour reads at a glance.
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace sky {
@@ -14,5 +15,19 @@ inline constexpr int kSkinCount = 18;
 // Adds the model parts of skin `skin` (0..17) below `plane`, nose along +z.
 // The last part added is the fuselage, which stays on the plane when it breaks apart.
 void buildPlaneModel(World& world, GameObject& plane, int skin, const Vec4& colour);
+
+// Builds a plane's model parts when the plane is first shown, so the hidden skins
+// of every slot cost a level load almost nothing.
+class PlaneModelOnShow : public Component {
+ public:
+  PlaneModelOnShow(int skin, const Vec4& colour) : skin_(skin), colour_(colour) {}
+
+ protected:
+  void awake() override;
+
+ private:
+  int skin_;
+  Vec4 colour_;
+};
 
 }  // namespace sky

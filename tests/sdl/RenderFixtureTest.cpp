@@ -61,6 +61,8 @@ class RenderFixtureTest : public ::testing::TestWithParam<std::array<int, 2>> {
 };
 
 TEST_P(RenderFixtureTest, DrawsAFullPictureThroughTheMainCamera) {
+  // Kept beside the test binary, to look at when a probe below fails.
+  Screenshot::writePng(shot_, "RenderFixture-" + std::to_string(shot_.width) + "x" + std::to_string(shot_.height) + ".png");
   EXPECT_TRUE(window_->renderer().stats().camera);
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i < shot_.rgba.size(); i += 4 * 97)

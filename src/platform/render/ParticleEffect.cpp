@@ -19,10 +19,10 @@ constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 ParticleEffect::ParticleEffect(ParticleKind kind, const Vec4& colour) : kind_(kind), colour_(colour), random_(kSeed) {
   switch (kind) {
     case ParticleKind::Spark:
-      count_ = 24, lifetime_ = 0.6f, speed_ = 6.0f, size_ = 0.14f, gravity_ = -9.8f, drag_ = 1.5f;
+      count_ = 24, lifetime_ = 0.7f, speed_ = 7.0f, size_ = 0.24f, gravity_ = -9.8f, drag_ = 1.5f;
       break;
     case ParticleKind::Smoke:
-      count_ = 12, lifetime_ = 1.6f, speed_ = 1.2f, size_ = 0.5f, gravity_ = 0.6f, drag_ = 1.2f;
+      count_ = 12, lifetime_ = 1.6f, speed_ = 1.6f, size_ = 0.7f, gravity_ = 0.8f, drag_ = 1.2f;
       break;
     case ParticleKind::Debris:
       count_ = 10, lifetime_ = 1.6f, speed_ = 5.0f, size_ = 0.22f, gravity_ = -12.0f, drag_ = 0.3f;

@@ -33,6 +33,8 @@ struct WindowOptions {
   // Pictures by resource name and label texts; unset, images are coloured rectangles.
   PictureSource* pictures = nullptr;
   TextSource* text = nullptr;
+  // One line for each thing worth telling the player's log (a screenshot saved, and where).
+  std::function<void(const std::string&)> log;
   // Called once the renderer exists, before the first frame.
   std::function<void(GlRenderer&)> onRendererReady;
 };

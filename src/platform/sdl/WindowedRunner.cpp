@@ -119,10 +119,9 @@ WindowedResult run(World& world, const WindowOptions& options) {
     if (saveNow || (lastFrame && !options.screenshotFile.empty())) {
       const std::string path = saveNow ? Screenshot::timestampedPath(options.screenshotFolder) : options.screenshotFile;
       std::string problem;
-      if (!Screenshot::writePng(Screenshot::capture(dw, dh), path, &problem) && !saveNow)
-        result = {1, "skylanes: " + problem};
-      else if (saveNow)
-        SDL_Log("screenshot saved to %s", path.c_str());
+      const bool saved = Screenshot::writePng(Screenshot::capture(dw, dh), path, &problem);
+      if (!saved && !saveNow) result = {1, "skylanes: " + problem};
+      if (saveNow && options.log) options.log(saved ? "screenshot saved to " + path : problem);
       saveNow = false;
     }
     window->present();

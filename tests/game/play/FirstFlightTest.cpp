@@ -5,6 +5,7 @@
 #include "field/AllPlanes.h"
 #include "field/PlaneMove.h"
 #include "field/PlaneTrigger.h"
+#include "platform/ui/Text.h"
 #include "shell/Canvas.h"
 
 namespace sky {
@@ -26,12 +27,21 @@ TEST_F(FirstFlight, DrawToTheTarmacLandsThePlaneAndWins) {
   run.runSeconds(1.5);
   EXPECT_GE(move->paintPos.size(), 4u);
   EXPECT_TRUE(move->isDone);
-  run.runSeconds(4.0);
+  Canvas& canvas = *Canvas::canvasInhere;
+  while (!canvas.isVic && now() < 8.0) run.runFrames(1);
+  const double wonAt = now();
   EXPECT_TRUE(red->getComponent<PlaneTrigger>()->isWin);
-  ASSERT_TRUE(Canvas::canvasInhere);
-  EXPECT_TRUE(Canvas::canvasInhere->isVic);
+  ASSERT_TRUE(canvas.isVic);
   EXPECT_EQ(world.settings().getInt("LevelNum"), 1);
   EXPECT_EQ(world.settings().getInt("LoadLevel"), 2);
+  EXPECT_EQ(world.saves().loadIntArray("nowMissionState", {}), (std::vector<int>{1, 1, 0, 0}));
+  GameObject* win = world.find("Canvas")->findChild("WinPanel");
+  runUntil(wonAt + 0.95);
+  EXPECT_FALSE(win->activeSelf());
+  runUntil(wonAt + 1.05);
+  EXPECT_TRUE(win->activeSelf());
+  EXPECT_EQ(canvas.winCoins->text(), "+ 5");
+  EXPECT_EQ(world.settings().getInt("AllCoin"), 5);
 }
 
 }  // namespace

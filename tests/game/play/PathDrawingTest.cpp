@@ -115,6 +115,20 @@ TEST_F(PathDrawing, TheInterfaceTakesTheFingerBeforeTheField) {
   EXPECT_TRUE(plane("Red").paintPos.empty());
 }
 
+TEST_F(PathDrawing, AReleaseOverTheInterfaceLaunchesNothing) {
+  playLevel(1);
+  GameObject* coins = world.find("Canvas")->findChild("FreeCoinsButton");
+  const Vec2 over = coins->getComponent<RectTransform>()->screenRect().center();
+  finger.down(now() + 0.05, screenOf(at("Red"))).glideTo(now() + 0.3, screenOf({0, 0, 0})).glideTo(now() + 0.5, over);
+  finger.up(now() + 0.55);
+  run.runSeconds(0.8);
+  PlaneMove& red = plane("Red");
+  EXPECT_GE(red.paintPos.size(), 4u);
+  EXPECT_TRUE(red.isPlaneDone);  // never sent off
+  EXPECT_LT(glm::distance(red.transform().position(), red.initialPosition), 0.6f);  // only its idle bob
+  EXPECT_TRUE(Line::LineInhere->redoLines.empty());
+}
+
 TEST_F(PathDrawing, TouchesAreIgnoredOnceTheLevelIsWon) {
   playLevel(1);
   Canvas::canvasInhere->isVic = true;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/AudioDevice.h"
@@ -15,6 +16,24 @@
 
 namespace sky {
 namespace {
+
+// Every test here runs on SDL's dummy driver, as on a machine without a sound card.
+class SdlMixerAudioTest : public ::testing::Test {
+ protected:
+  SdlMixerAudioTest() {
+    if (const char* before = std::getenv("SDL_AUDIODRIVER")) saved_ = before;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  ~SdlMixerAudioTest() override {
+    if (saved_)
+      setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
 
 // Waits up to two seconds of real time for `done`.
 template <class Done>
@@ -27,7 +46,7 @@ bool within2s(Done done) {
   return true;
 }
 
-TEST(SdlMixerAudio, OpensOnTheDummyDriverWithoutComplaint) {
+TEST_F(SdlMixerAudioTest, OpensOnTheDummyDriverWithoutComplaint) {
   std::vector<std::string> log;
   SdlMixerAudio audio([&](const std::string& line) { log.push_back(line); });
   EXPECT_TRUE(audio.open());
@@ -35,7 +54,7 @@ TEST(SdlMixerAudio, OpensOnTheDummyDriverWithoutComplaint) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST(SdlMixerAudio, VoicesPlayAtOnceAndPauseResumeAndStopEachAlone) {
+TEST_F(SdlMixerAudioTest, VoicesPlayAtOnceAndPauseResumeAndStopEachAlone) {
   SdlMixerAudio audio;
   const auto boom = ClipSynth::explosion();
   const auto hum = ClipSynth::engineLoop();
@@ -55,7 +74,7 @@ TEST(SdlMixerAudio, VoicesPlayAtOnceAndPauseResumeAndStopEachAlone) {
   EXPECT_TRUE(audio.playing(a));
 }
 
-TEST(SdlMixerAudio, OneShotRunsOutInRealTime) {
+TEST_F(SdlMixerAudioTest, OneShotRunsOutInRealTime) {
   SdlMixerAudio audio;
   const auto v = audio.openVoice();
   audio.play(v, ClipSynth::coin(), 1.0f, false);
@@ -63,7 +82,7 @@ TEST(SdlMixerAudio, OneShotRunsOutInRealTime) {
   EXPECT_TRUE(within2s([&] { return !audio.playing(v); }));
 }
 
-TEST(SdlMixerAudio, ClosedVoiceIsSilencedAndItsChannelReused) {
+TEST_F(SdlMixerAudioTest, ClosedVoiceIsSilencedAndItsChannelReused) {
   SdlMixerAudio audio;
   const auto v = audio.openVoice();
   audio.play(v, ClipSynth::engineLoop(), 1.0f, true);
@@ -72,7 +91,7 @@ TEST(SdlMixerAudio, ClosedVoiceIsSilencedAndItsChannelReused) {
   EXPECT_EQ(audio.openVoice(), v);
 }
 
-TEST(SdlMixerAudio, MusicLoopsUntilStopped) {
+TEST_F(SdlMixerAudioTest, MusicLoopsUntilStopped) {
   SdlMixerAudio audio;
   audio.playMusic(ClipSynth::coin(), 0.4f, true);  // 0.25 s, looping
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -85,7 +104,7 @@ TEST(SdlMixerAudio, MusicLoopsUntilStopped) {
   EXPECT_FALSE(audio.musicPlaying());
 }
 
-TEST(SdlMixerAudio, SourcesOfAWorldPlayThroughIt) {
+TEST_F(SdlMixerAudioTest, SourcesOfAWorldPlayThroughIt) {
   SdlMixerAudio audio;
   AudioDevice device(audio);
   World world;
@@ -109,9 +128,7 @@ TEST(SdlMixerAudio, SourcesOfAWorldPlayThroughIt) {
   EXPECT_TRUE(music.isPlaying());
 }
 
-TEST(SdlMixerAudio, MissingDriverFallsBackToDummyAndSaysSoOnce) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
+TEST_F(SdlMixerAudioTest, MissingDriverFallsBackToDummyAndSaysSoOnce) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::vector<std::string> log;
   {
@@ -122,10 +139,6 @@ TEST(SdlMixerAudio, MissingDriverFallsBackToDummyAndSaysSoOnce) {
     audio.play(v, ClipSynth::coin(), 1.0f, false);
     EXPECT_TRUE(audio.playing(v));
   }
-  if (before)
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_AUDIODRIVER");
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("runs silent on SDL's dummy audio driver"), std::string::npos) << log[0];
 }

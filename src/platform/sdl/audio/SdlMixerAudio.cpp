@@ -21,6 +21,7 @@ SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const bool dummy = tryOpen();
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the open device keeps its driver; later opens choose afresh
   if (log_)
     log_(dummy ? "No sound device (" + problem + "); the game runs silent on SDL's dummy audio driver."
                : "No sound device (" + problem + "), and SDL's dummy audio driver failed too (" +
