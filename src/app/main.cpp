@@ -24,6 +24,10 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/StoredKeys.h"
 
+// Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
+// the process, which the leak checker would report as leaks at exit.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 struct Options {
@@ -110,6 +114,16 @@ int runGame(const Options& o, int width, int height) {
   w.pictures = &pictures;
   w.text = &text;
   w.keepPointerSource = !o.script.empty();
+  w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
+    sky::GameObject* canvas = world.find("Canvas");
+    if (!canvas) return false;
+    for (const char* name : {"SettingPanel", "MissionPanel", "SkinPanel", "DailyPanel"})
+      if (sky::GameObject* panel = canvas->findChild(name); panel && panel->activeSelf()) {
+        panel->setActive(false);
+        return true;
+      }
+    return false;
+  };
   const sky::WindowedResult r = sky::runWindowed(world, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
   return r.exitCode;

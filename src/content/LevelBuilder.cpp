@@ -73,8 +73,8 @@ GameObject& buildPlane(GameObject& slot, const LevelPlane& p, int skin) {
   plane.transform().setPosition(ground(p.position, kFlyingHeight));
   plane.transform().setEulerAngles({0.0f, p.heading, 0.0f});
   plane.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
-  plane.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.9f, true});  // what the finger picks
-  plane.addComponent<BoxCollider>(BoxColliderDef{{0, 0, 0}, {0.55f, 0.3f, 0.6f}});  // what crashes
+  plane.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 1.0f, true});  // what the finger picks
+  plane.addComponent<BoxCollider>(BoxColliderDef{{0, 0, 0}, {0.75f, 0.3f, 0.8f}});  // what crashes
   plane.addComponent<PlaneMove>();
   plane.addComponent<PlaneTrigger>();
   addCrashEffects(plane, palette::planeColour(p.colour));

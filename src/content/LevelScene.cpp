@@ -116,23 +116,23 @@ void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads
   GameObject& card = ui::image(win, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 900}), "", kPanel).gameObject();
   ui::label(card, "Title", ui::at({0.5f, 0.88f}, {0, 0}, {760, 130}), "victory", "", 96, kGo,
             TextAlignment::MiddleCenter);
-  ui::image(card, "CoinIcon", ui::at({0.42f, 0.68f}, {0, 0}, {96, 96}), "icon/coin", kWhite).setRaycastTarget(false);
-  c.winCoins = &ui::label(card, "WinCoins", ui::at({0.58f, 0.68f}, {0, 0}, {260, 100}), "", "+ 0", 72, kInk,
-                          TextAlignment::MiddleLeft);
-  ui::image(card, "GiftBox", ui::at({0.5f, 0.48f}, {0, 0}, {150, 150}), "icon/gift", kWhite).setRaycastTarget(false);
-  ui::image(card, "GiftBack", ui::at({0.5f, 0.36f}, {0, 0}, {560, 36}), "", hexColour(0xD8DEE8))
+  ui::image(card, "CoinIcon", ui::at({0.5f, 0.70f}, {-70, 0}, {96, 96}), "icon/coin", kWhite).setRaycastTarget(false);
+  c.winCoins = &ui::label(card, "WinCoins", ui::Place{{0.5f, 0.70f}, {0.5f, 0.70f}, {0.0f, 0.5f}, {-10, 0}, {260, 100}},
+                          "", "+ 0", 72, kInk, TextAlignment::MiddleLeft);
+  ui::image(card, "GiftBox", ui::at({0.5f, 0.53f}, {0, 0}, {140, 140}), "icon/gift", kWhite).setRaycastTarget(false);
+  ui::image(card, "GiftBack", ui::at({0.5f, 0.43f}, {0, 0}, {560, 36}), "", hexColour(0xD8DEE8))
       .setRaycastTarget(false);
-  Image& meter = ui::image(card, "GiftVolume", ui::at({0.5f, 0.36f}, {0, 0}, {560, 36}), "", hexColour(0xF2C232));
+  Image& meter = ui::image(card, "GiftVolume", ui::at({0.5f, 0.43f}, {0, 0}, {560, 36}), "", hexColour(0xF2C232));
   meter.setType(Image::Type::Filled);
   meter.setFillMethod(Image::FillMethod::Horizontal);
   meter.setFillAmount(0.0f);
   meter.setRaycastTarget(false);
   c.winGiftVolume = &meter;
-  c.winKeys = &keyRow(card, "WinKeys", ui::at({0.5f, 0.27f}, {0, 0}, {300, 80}), 64);
-  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.08f}, {0, 0}, {420, 120}), "", kGo);
+  c.winKeys = &keyRow(card, "WinKeys", ui::at({0.5f, 0.35f}, {0, 0}, {300, 80}), 64);
+  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.09f}, {0, 0}, {420, 110}), "", kGo);
   ui::label(next.gameObject(), "Label", ui::stretch(), "next", "", 56, kWhite, TextAlignment::MiddleCenter);
   next.onClick([&c] { c.NextLevel(); });
-  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.18f}, {0, 0}, {520, 110}), "doubleCoins");
+  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.23f}, {0, 0}, {520, 110}), "doubleCoins");
   twice.onClick([&c] { c.WatchAdDouble(); });
   ads[0] = &twice;
 }

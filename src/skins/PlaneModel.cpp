@@ -52,10 +52,14 @@ constexpr std::array<SkinShape, kSkinCount> kSkins{{
 
 Vec4 shade(const Vec4& c, float k) { return Vec4(Vec3(c) * k, c.a); }
 
-GameObject& part(World& w, GameObject& parent, const std::string& name, MeshKind mesh, const Vec3& size,
-                 const Vec3& at, const Vec4& colour, const Vec3& euler = Vec3(0.0f)) {
+// Models are drawn at this size, large enough to read from the camera's height.
+constexpr float kModelScale = 1.45f;
+
+GameObject& part(World& w, GameObject& parent, const std::string& name, MeshKind mesh, Vec3 size, const Vec3& at,
+                 const Vec4& colour, const Vec3& euler = Vec3(0.0f)) {
   GameObject& o = w.createObject(name, &parent);
-  o.transform().setLocalPosition(at);
+  size *= kModelScale;
+  o.transform().setLocalPosition(at * kModelScale);
   o.transform().setLocalEulerAngles(euler);
   auto& r = o.addComponent<MeshRenderer>(mesh, size, std::vector<Material>{Material::lit(name, colour, 0.45f)});
   r.setCastShadow(name == "Fuselage" || name == "Wings" || name == "Left wing" || name == "Right wing");

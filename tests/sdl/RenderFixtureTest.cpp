@@ -119,6 +119,38 @@ TEST_P(RenderFixtureTest, StillSceneGivesTheSamePictureEveryFrame) {
   EXPECT_TRUE(a.rgba == b.rgba);
 }
 
+TEST_P(RenderFixtureTest, CrashEffectsShowAroundThePlane) {
+  for (ParticleEffect* fx : world_.find("Landing")->getComponents<ParticleEffect>()) fx->stop();
+  const Bitmap before = window_->frame();
+  GameObject* blue = fixture_.planes[1].object;
+  std::size_t live = 0;
+  auto burst = [&](ParticleKind kind, const Vec4& colour) {
+    auto& fx = world_.createObject("Boom", blue).addComponent<ParticleEffect>(kind, colour);
+    fx.play();
+    live += fx.particles().size();
+  };
+  burst(ParticleKind::Spark, hexColour(0xFFB347));
+  burst(ParticleKind::Debris, palette::kBlue);
+  burst(ParticleKind::Smoke, hexColour(0xEEF2F5, 0.9f));
+  const Bitmap after = window_->frame(24);  // 0.4 s on
+  Screenshot::writePng(after, "RenderFixture-crash-" + std::to_string(after.width) + "x" + std::to_string(after.height) + ".png");
+  EXPECT_GT(window_->renderer().stats().particles, 0);
+  EXPECT_LE(static_cast<std::size_t>(window_->renderer().stats().particles), live);
+
+  // Pixels that changed within two units of the plane, and far from it.
+  const Vec2 centre = onScreen(fixture_.planes[1].position);
+  const float reach = glm::distance(centre, onScreen(fixture_.planes[1].position + Vec3(2.0f, 0.0f, 0.0f)));
+  int near = 0, far = 0;
+  for (int y = 0; y < after.height; y += 2)
+    for (int x = 0; x < after.width; x += 2) {
+      const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+      if (glm::distance(pixelAt(before, p), pixelAt(after, p)) < 0.1f) continue;
+      (glm::distance(p, centre) < reach ? near : far) += 1;
+    }
+  EXPECT_GT(near, 100);
+  EXPECT_LT(far, near / 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RenderFixtureTest,
                          ::testing::Values(std::array<int, 2>{540, 1080}, std::array<int, 2>{400, 640}),
                          [](const auto& info) { return std::to_string(info.param[0]) + "x" + std::to_string(info.param[1]); });

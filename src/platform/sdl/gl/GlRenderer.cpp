@@ -253,16 +253,22 @@ void GlRenderer::Impl::drawShadows(const Mat4& viewProjection) {
       const Vec2 flat{a.x, a.z};
       spread += glm::outerProduct(flat, flat);
     }
-    spread[0][0] += 1e-4f;
-    spread[1][1] += 1e-4f;
+    // Blurred by a margin that grows with height: a thin part (a propeller, a fin) casts a
+    // faint round smudge rather than a sharp streak, as its coverage says.
+    const float h = std::max(height, 0.0f);
+    const float blur = 0.18f + 0.05f * h;
+    const float area = std::sqrt(std::max(glm::determinant(spread), 1e-10f));
+    spread[0][0] += blur * blur;
+    spread[1][1] += blur * blur;
+    const float coverage = area / std::sqrt(glm::determinant(spread));
     // Cholesky: the map from a unit disc onto the footprint ellipse.
     const float l11 = std::sqrt(spread[0][0]);
     const float l21 = spread[0][1] / l11;
     const float l22 = std::sqrt(std::max(spread[1][1] - l21 * l21, 1e-8f));
-    const float grow = 1.7f * (1.0f + 0.06f * std::max(height, 0.0f));  // softer and wider the higher it is
-    const Vec2 u = Vec2(l11, l21) * grow, v = Vec2(0.0f, l22) * grow;
-    const Vec2 c = Vec2(centre.x, centre.z) - sunSlant * std::max(height, 0.0f) * 0.3f;
-    const float alpha = 0.42f * std::clamp(1.0f - height / 9.0f, 0.25f, 1.0f);
+    constexpr float kReach = 1.5f;  // the quad reaches past the ellipse for the soft edge
+    const Vec2 u = Vec2(l11, l21) * kReach, v = Vec2(0.0f, l22) * kReach;
+    const Vec2 c = Vec2(centre.x, centre.z) - sunSlant * h * 0.3f;
+    const float alpha = 0.45f * std::sqrt(coverage) * std::clamp(1.0f - h / 9.0f, 0.25f, 1.0f);
     const Vec4 colour{Vec3(kShadowColour), alpha};
     const float y = groundHeight + kShadowLift;
     auto corner = [&](float s, float t) {

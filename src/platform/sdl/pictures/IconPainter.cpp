@@ -137,7 +137,7 @@ void hand(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 50, 50);
   cairo_rotate(cr, -0.2);
-  cairo_translate(cr, -50, -50);
+  cairo_translate(cr, -50, -53);
   auto path = [](cairo_t* c) {
     S::roundedRect(c, 39, 4, 17, 50, 8.5);   // the pointing finger
     S::roundedRect(c, 31, 38, 46, 44, 15);   // the palm
@@ -170,15 +170,19 @@ void video(cairo_t* cr) {
   });
   // The "AD" tag.
   S::shape(cr, [](cairo_t* c) { S::roundedRect(c, 58, 10, 34, 20, 8); }, hex(0xFF6B6B), hex(0xD63447), 3.5, false);
-  cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 13);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "AD", &e);
-  cairo_move_to(cr, 75 - e.width / 2 - e.x_bearing, 20 - e.height / 2 - e.y_bearing);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_show_text(cr, "AD");
-  cairo_restore(cr);
+  // "AD" drawn as strokes, so the picture needs no font.
+  S::stroke(cr, [](cairo_t* c) {
+    cairo_move_to(c, 64, 26);
+    cairo_line_to(c, 69.5, 14);
+    cairo_line_to(c, 75, 26);
+    cairo_move_to(c, 66, 22);
+    cairo_line_to(c, 73, 22);
+    cairo_move_to(c, 79, 14);
+    cairo_line_to(c, 79, 26);
+    cairo_line_to(c, 81, 26);
+    cairo_curve_to(c, 88, 26, 88, 14, 81, 14);
+    cairo_close_path(c);
+  }, kWhite, 2.8);
 }
 
 void redo(cairo_t* cr) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Renders the pictures in docs/screenshots with the real program in an offscreen window.
+# Usage: tools/screenshots.sh  (after ./play or ./test has built the game)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="$root/build/default/src/app/skylanes"
+out="$root/docs/screenshots"
+scripts="$root/tools/screenshots"
+mkdir -p "$out"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+shot() {  # name seconds [program options...]
+  local name="$1" seconds="$2"
+  shift 2
+  local data
+  data="$(mktemp -d)"
+  "$game" --data-dir "$data" --seed 1 --seconds "$seconds" --screenshot "$out/$name.png" "$@" >/dev/null 2>&1
+  rm -rf "$data"
+  echo "$out/$name.png"
+}
+shot startup 1.0
+shot home 3.0
+shot path 4.55 --script "$scripts/draw-level1.txt"
+shot landing 6.55 --script "$scripts/draw-level1.txt"
+shot win 8.0 --script "$scripts/draw-level1.txt"
+shot crash 7.0 --level 4 --script "$scripts/crash-level4.txt"
+shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
+for n in 13 14 15 16 17 18 30; do shot "level-$n" 3.3 --level "$n" --script "$scripts/tap-home.txt"; done
