@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -45,6 +46,14 @@ struct Options {
   float adFill = 1.0f;
 };
 
+// A screen to open a window on: X11, Wayland, or a video driver chosen on purpose (such
+// as SDL's offscreen one); SDL would otherwise fall back to an invisible window.
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
   sky::keys::write(world.settings(), sky::keys::LevelNum, n - 1);
@@ -52,6 +61,11 @@ void startAtLevel(sky::World& world, int n) {
 }
 
 int runGame(const Options& o, int width, int height) {
+  if (!o.headless && !hasDisplay()) {
+    std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                 "run with --headless, or under xvfb-run\n";
+    return 1;
+  }
   const auto dir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
   auto log = sky::Log::create(dir);
   sky::Log& logRef = *log;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 
 namespace sky {
 
@@ -430,6 +431,16 @@ ClipSynth::Clip ClipSynth::byName(std::string_view name) {
   if (name == "engineLoop") return engineLoop();
   if (name == "music") return music();
   return nullptr;
+}
+
+ClipSynth::Clip ClipSynth::shared(std::string_view name) {
+  static const std::map<std::string_view, Clip> all = [] {
+    std::map<std::string_view, Clip> made;
+    for (std::string_view n : names()) made.emplace(n, byName(n));
+    return made;
+  }();
+  const auto it = all.find(name);
+  return it == all.end() ? nullptr : it->second;
 }
 
 const std::vector<std::string_view>& ClipSynth::names() {

@@ -24,8 +24,11 @@ class ClipSynth {
   static Clip engineLoop();  // "engineLoop": a propeller drone, 2 s, mono
   static Clip music();       // "music": eight bars of calm chords and tune, about 23 s, stereo
 
-  // The clip of that name, or nullptr.
+  // The clip of that name, made afresh, or nullptr.
   static Clip byName(std::string_view name);
+  // The same, made once per program and shared (clips never change): every
+  // world and test of a run can use it without paying for the synthesis again.
+  static Clip shared(std::string_view name);
   static const std::vector<std::string_view>& names();
 };
 

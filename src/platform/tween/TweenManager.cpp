@@ -20,6 +20,7 @@ Tween TweenManager::add(float seconds, std::shared_ptr<const Lifetime> target,
   s->apply = std::move(apply);
   s->bornInFrame = clock_.frameCount();
   if (s->duration <= 0.0f) tween_detail::applyPosition(*s);  // zero length: the end value at once
+  if (s->target) byTarget_[s->target.get()].push_back(s);
   tweens_.push_back(s);
   return Tween(s);
 }
@@ -78,10 +79,14 @@ Tween TweenManager::value(std::function<float()> get, std::function<void(float)>
 }
 
 int TweenManager::killTarget(const Lifetime* target, bool complete) {
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return 0;
+  const std::vector<std::weak_ptr<TweenState>> tweens = std::move(it->second);
+  byTarget_.erase(it);  // completion callbacks may add new tweens for the target
   int killed = 0;
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    auto s = tweens_[i];
-    if (s->killed || s->target.get() != target) continue;
+  for (const auto& weak : tweens) {
+    auto s = weak.lock();
+    if (!s || s->killed) continue;
     Tween(s).kill(complete);
     ++killed;
   }
@@ -123,6 +128,17 @@ void TweenManager::advance(float gameSeconds) {
     }
   }
   std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& s) { return s->killed; });
+  if (byTarget_.size() > 2 * tweens_.size() + 16) pruneTargets();
+}
+
+void TweenManager::pruneTargets() {
+  for (auto it = byTarget_.begin(); it != byTarget_.end();) {
+    std::erase_if(it->second, [](const std::weak_ptr<TweenState>& w) {
+      auto s = w.lock();
+      return !s || s->killed;
+    });
+    it = it->second.empty() ? byTarget_.erase(it) : std::next(it);
+  }
 }
 
 std::size_t TweenManager::count() const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -55,8 +56,11 @@ class TweenManager {
  private:
   Tween add(float seconds, std::shared_ptr<const Lifetime> target, std::function<void(float)> apply);
   int killTarget(const Lifetime* target, bool complete);
+  void pruneTargets();  // drops ended tweens and targets from the index
   const FrameClock& clock_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  // The tweens of each target, so killing one target's tweens does not walk them all.
+  std::unordered_map<const Lifetime*, std::vector<std::weak_ptr<TweenState>>> byTarget_;
 };
 
 }  // namespace sky

@@ -65,7 +65,7 @@ TEST(ClipSynth, SeamMeasureTellsAWholeCycleLoopFromOneCutMidWave) {
 TEST(ClipSynth, EveryClipHasItsLengthChannelsAndASaneLevel) {
   for (const ClipCase& c : kClips) {
     SCOPED_TRACE(c.name);
-    const auto clip = ClipSynth::byName(c.name);
+    const auto clip = ClipSynth::shared(c.name);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), c.name);
     EXPECT_EQ(clip->channels(), c.channels);
@@ -82,7 +82,7 @@ TEST(ClipSynth, OneShotsStartAndEndInSilence) {
   for (const ClipCase& c : kClips) {
     if (c.loops) continue;
     SCOPED_TRACE(c.name);
-    const auto clip = ClipSynth::byName(c.name);
+    const auto clip = ClipSynth::shared(c.name);
     EXPECT_LT(std::fabs(clip->sample(0)), 0.01f);
     EXPECT_LT(std::fabs(clip->sample(clip->frames() - 1)), 0.01f);
   }
@@ -91,7 +91,7 @@ TEST(ClipSynth, OneShotsStartAndEndInSilence) {
 TEST(ClipSynth, LoopsJoinTheirEndToTheirStartWithoutAJump) {
   for (const ClipCase& c : kClips) {
     if (!c.loops) continue;
-    const auto clip = ClipSynth::byName(c.name);
+    const auto clip = ClipSynth::shared(c.name);
     for (int ch = 0; ch < clip->channels(); ++ch) {
       SCOPED_TRACE(std::string(c.name) + " channel " + std::to_string(ch));
       EXPECT_LT(seamRoughness(*clip, ch), 1.5);
@@ -100,7 +100,7 @@ TEST(ClipSynth, LoopsJoinTheirEndToTheirStartWithoutAJump) {
 }
 
 TEST(ClipSynth, MusicHasNoSilentStretch) {
-  const auto music = ClipSynth::music();
+  const auto music = ClipSynth::shared("music");
   const std::size_t second = AudioClip::kSampleRate;
   for (std::size_t from = 0; from + second <= music->frames(); from += second) {
     SCOPED_TRACE(from / second);
@@ -114,9 +114,19 @@ TEST(ClipSynth, SameSamplesOnEveryRun) {
   EXPECT_EQ(ClipSynth::engineLoop()->samples(), ClipSynth::engineLoop()->samples());
 }
 
+TEST(ClipSynth, SharedClipsAreMadeOnceAndMatchFreshOnes) {
+  const auto coin = ClipSynth::shared("coin");
+  EXPECT_EQ(ClipSynth::shared("coin"), coin);
+  EXPECT_EQ(coin->samples(), ClipSynth::coin()->samples());
+  EXPECT_EQ(ClipSynth::shared("nothing"), nullptr);
+}
+
 TEST(ClipSynth, NamesListEveryClipAndNothingElse) {
   ASSERT_EQ(ClipSynth::names().size(), std::size(kClips));
-  for (std::string_view name : ClipSynth::names()) EXPECT_NE(ClipSynth::byName(name), nullptr) << name;
+  for (std::string_view name : ClipSynth::names()) {
+    EXPECT_NE(ClipSynth::byName(name), nullptr) << name;
+    EXPECT_EQ(ClipSynth::byName(name)->name(), name);
+  }
   EXPECT_EQ(ClipSynth::byName("Explosion"), nullptr);
 }
 

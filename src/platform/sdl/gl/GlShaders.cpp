@@ -48,10 +48,10 @@ void main() {
       vec3 v = normalize(uCameraPosition - vWorld);
       vec3 h = normalize(v + uSunDirection);
       float gloss = mix(6.0, 90.0, uShininess);
-      float spec = pow(max(dot(n, h), 0.0), gloss) * uShininess * smoothstep(0.0, 0.25, ndl);
+      float highlight = pow(max(dot(n, h), 0.0), gloss) * uShininess * smoothstep(0.0, 0.25, ndl);
       float edge = 1.0 - max(dot(n, v), 0.0);
       edge *= edge;
-      colour += uSunColour * spec * 0.5 + (0.18 * edge * edge) * uSkyColour;
+      colour += uSunColour * highlight * 0.5 + (0.18 * edge * edge) * uSkyColour;
     }
   }
   colour += uEmission;

@@ -137,7 +137,8 @@ void hand(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 50, 50);
   cairo_rotate(cr, -0.2);
-  cairo_translate(cr, -50, -53);
+  cairo_scale(cr, 0.9, 0.9);
+  cairo_translate(cr, -50, -50);
   auto path = [](cairo_t* c) {
     S::roundedRect(c, 39, 4, 17, 50, 8.5);   // the pointing finger
     S::roundedRect(c, 31, 38, 46, 44, 15);   // the palm
