@@ -2,6 +2,7 @@
 
 #include "ads/AdMobManager.h"
 #include "ads/AdsManager.h"
+#include "content/AdvertScreen.h"
 #include "content/LevelLibrary.h"
 #include "content/LevelScene.h"
 #include "content/StartupScene.h"
@@ -20,6 +21,7 @@ void createRunObjects(World& world) {
   ad.addComponent<AdMobManager>();
   AdsManager& facade = ad.addComponent<AdsManager>();
   facade.adMob = ad.getComponent<AdMobManager>();
+  AdvertScreen::create(world);
 }
 
 }  // namespace sky

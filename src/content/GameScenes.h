@@ -13,7 +13,8 @@ inline constexpr int kLevelScene = 1;
 
 // Registers the start-up scene (0) and the level scene (1), and "Level/" + n from `levels`.
 void registerGame(World& world, LevelLibrary& levels);
-// Makes the objects that live for the whole run ("AD": the ad facade and its binding);
+// Makes the objects that live for the whole run ("AD": the ad facade and its binding;
+// the advert screen);
 // call once, before the first level scene.
 void createRunObjects(World& world);
 

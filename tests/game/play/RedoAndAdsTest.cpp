@@ -9,6 +9,7 @@
 #include "field/PlaneMove.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/Canvas.h"
 
 namespace sky {
@@ -73,6 +74,25 @@ TEST_F(RedoAndAds, AnEarnedRewardPaysItsTypeAndAnEarlyCloseNothing) {
   bool said = false;
   for (const auto& l : world.log().lines()) said = said || l == "广告看完adTypePassLevel";
   EXPECT_TRUE(said);
+}
+
+TEST_F(RedoAndAds, TheAdvertScreenCoversTheGameAndItsCloseButtonEndsTheAdvertEarly) {
+  playLevel(1);
+  run.runSeconds(1.5);
+  world.adNetwork().settings().viewerClosesAfter = -1.0f;  // only the close button closes it
+  Middleware::adInhere->ShowRewardAd("CoinsReward");
+  run.runFrames(2);
+  GameObject* screen = world.find("AdvertScreen")->findChild("Advert");
+  ASSERT_TRUE(screen->activeSelf());
+  finger.tap(now() + 0.05, screenOf(at("Red")));  // the plane is under the advert
+  run.runSeconds(0.3);
+  EXPECT_TRUE(plane("Red").paintPos.empty());
+  const Vec2 close = screen->findChild("Close")->getComponent<RectTransform>()->screenRect().center();
+  finger.tap(now() + 0.05, close);
+  run.runSeconds(0.3);
+  EXPECT_FALSE(world.adNetwork().showing());
+  EXPECT_FALSE(screen->activeSelf());
+  EXPECT_EQ(world.settings().getInt("AllCoin"), 0);  // closed before the end: nothing paid
 }
 
 TEST_F(RedoAndAds, ARequestWithNothingLoadedShowsNothingAndKeepsTheType) {

@@ -54,6 +54,16 @@ TEST_F(LevelStart, TheHomeTapOnTheFirstLevelFadesThePictureInStartsTheHintsAndCl
   EXPECT_EQ(world.settings().getInt("isStart"), 1);
 }
 
+TEST_F(LevelStart, TheHintsTakeNoTouchesOverTheField) {
+  game.bootIntoLevel();
+  run.runFrames(1);
+  home()->getComponent<Button>()->click();
+  run.runSeconds(0.7);  // home closed, hints shown
+  ASSERT_TRUE(world.find("Canvas")->findChild("GuidePanel")->activeSelf());
+  for (float y : {200.0f, 400.0f, 540.0f, 700.0f, 880.0f})
+    EXPECT_TRUE(world.events().raycastAll({270.0f, y}).empty()) << "at y " << y;
+}
+
 TEST_F(LevelStart, TheHomeTapOnALaterLevelFadesThePictureOutWithoutHints) {
   world.settings().setInt("LevelNum", 4);
   world.settings().setInt("LoadLevel", 5);

@@ -190,7 +190,16 @@ TEST(Lifecycle, SceneLoadHappensAtTheEndOfTheFrameAndCancelsOldDelayedCalls) {
   class Caller : public Behaviour {
    public:
     explicit Caller(Journal& j) : j_(j) {}
-    void start() override { invoke(&Caller::Late, 0.05f, "Late"); }
+    void start() override {
+      invoke(&Caller::Late, 0.05f, "Late");
+      startRoutine(later());
+      world().tweens().value([] { return 0.0f; }, [this](float) { j_.push_back("old tween"); }, 1.0f, 5.0f,
+                             gameObject().lifetime());
+    }
+    Routine later() {
+      co_await WaitSeconds{0.05f};
+      j_.push_back("old routine ran");
+    }
     void update() override {
       if (!asked_) {
         asked_ = true;
@@ -208,10 +217,14 @@ TEST(Lifecycle, SceneLoadHappensAtTheEndOfTheFrameAndCancelsOldDelayedCalls) {
   EXPECT_EQ(w.activeSceneName(), "First");
   w.step(0.01f);  // update asks; the load waits for the frame's end
   EXPECT_EQ(j, (Journal{"asked", "next.wake", "next.enable"}));
+  EXPECT_EQ(w.routines().count(), 0u);
+  EXPECT_EQ(w.tweens().count(), 0u);
   EXPECT_EQ(w.activeSceneIndex(), 1);
   EXPECT_EQ(w.find("caller"), nullptr);
   HeadlessRunner(w).runSeconds(1.0);
   EXPECT_EQ(std::count(j.begin(), j.end(), "late call ran"), 0);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "old routine ran"), 0);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "old tween"), 0);
 }
 
 TEST(Lifecycle, KeptObjectsLiveAcrossLoads) {

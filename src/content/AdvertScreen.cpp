@@ -1,0 +1,51 @@
+#include "content/AdvertScreen.h"
+
+#include <cmath>
+
+#include "content/UiKit.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/core/World.h"
+#include "platform/render/Colour.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiCanvas.h"
+
+namespace sky {
+
+AdvertScreen& AdvertScreen::create(World& w) {
+  GameObject& root = w.createObject("AdvertScreen");
+  UiCanvas& canvas = root.addComponent<UiCanvas>();
+  canvas.setSortOrder(100);  // above the level's interface
+  canvas.scaler().setReferenceResolution({1080, 1920});
+  canvas.scaler().setMatchWidthOrHeight(0.5f);
+  AdvertScreen& screen = root.addComponent<AdvertScreen>();
+  GameObject& panel = ui::image(root, "Advert", ui::stretch(), "", hexColour(0x1B2A41, 0.97f)).gameObject();
+  screen.title_ = &ui::label(panel, "Title", ui::at({0.5f, 0.6f}, {0, 0}, {960, 200}), "", "", 72, Vec4(1.0f),
+                             TextAlignment::MiddleCenter);
+  ui::label(panel, "Sponsor", ui::at({0.5f, 0.5f}, {0, 0}, {960, 100}), "", "Skylanes test advert", 44,
+            hexColour(0xBFD3EA), TextAlignment::MiddleCenter);
+  screen.countdown_ = &ui::label(panel, "Countdown", ui::at({0.5f, 0.38f}, {0, 0}, {600, 120}), "", "", 64,
+                                 hexColour(0xF2C232), TextAlignment::MiddleCenter);
+  Button& close = ui::button(panel, "Close", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {120, 120}}, "icon/close");
+  World* world = &w;
+  close.onClick([world] { world->adNetwork().closeAdvert(); });
+  screen.panel_ = &panel;
+  panel.setActive(false);
+  w.keepAcrossLoads(root);
+  return screen;
+}
+
+void AdvertScreen::update() {
+  const auto& showing = world().adNetwork().showing();
+  if (panel_ && panel_->activeSelf() != showing.has_value()) panel_->setActive(showing.has_value());
+  if (!showing) return;
+  const bool rewarded = showing->format == AdFormat::Rewarded;
+  if (title_) title_->setText(rewarded ? "Watch to the end for your reward" : "Advert");
+  const double left = std::max(0.0, showing->length - showing->secondsShown);
+  if (countdown_)
+    countdown_->setText(left > 0.0 ? std::to_string(static_cast<int>(std::ceil(left))) + " s"
+                                   : (rewarded ? "Reward earned: close" : "Close"));
+}
+
+}  // namespace sky
