@@ -87,16 +87,16 @@ void buildHud(GameObject& root, Canvas& c) {
   // Side buttons on the right.
   Button& shop = ui::button(root, "ShopButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -170}, {130, 130}}, "icon/shop");
   (void)shop;
-  ui::button(root, "SettingButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -170}, {120, 120}}, "icon/settings");
+  ui::button(root, "SettingButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -260}, {110, 110}}, "icon/settings");
   Button& missions =
-      ui::button(root, "MissionButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -310}, {120, 120}}, "icon/missions");
+      ui::button(root, "MissionButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -390}, {110, 110}}, "icon/missions");
   GameObject& dot = ui::image(missions.gameObject(), "RedPoint", ui::at({0.85f, 0.85f}, {0, 0}, {36, 36}), "",
                               hexColour(0xE84A4A))
                         .gameObject();
   dot.setActive(false);
   // Language label (the switch itself comes with the menus).
-  c.setLanguageText = &ui::label(hud, "LanguageText", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 30}, {400, 60}}, "",
-                                 "English", 36, hexColour(0xFFFFFF, 0.8f), TextAlignment::LowerLeft);
+  c.setLanguageText = &ui::label(hud, "LanguageText", ui::at({0.5f, 0.0f}, {0, 55}, {360, 60}), "", "English", 36,
+                                 hexColour(0xFFFFFF, 0.8f), TextAlignment::MiddleCenter);
 }
 
 void buildHome(GameObject& root) {
@@ -168,14 +168,14 @@ void buildMenuPanels(GameObject& root, std::vector<Handle<Button>>& ads) {
 }
 
 void buildBottomBar(GameObject& root, std::vector<Handle<Button>>& ads) {
-  Button& coins = adButton(root, "FreeCoinsButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -320}, {300, 96}}, "free");
+  Button& coins = adButton(root, "FreeCoinsButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -150}, {230, 90}}, "free");
   coins.onClick([] {
     if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("CoinsReward");
   });
   ads[2] = &coins;
-  Button& watch = adButton(root, "AdWatchButton", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 120}, {300, 110}}, "watchAd");
+  Button& watch = adButton(root, "AdWatchButton", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 30}, {300, 100}}, "watchAd");
   ads[9] = &watch;
-  Button& redo = adButton(root, "RedoButton", ui::Place{{1, 0}, {1, 0}, {1, 0}, {-30, 120}, {300, 110}}, "");
+  Button& redo = adButton(root, "RedoButton", ui::Place{{1, 0}, {1, 0}, {1, 0}, {-30, 30}, {300, 100}}, "");
   redo.gameObject().findChild("Label")->getComponent<Text>()->setText("↶");
   redo.onClick([] {
     if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("RefreshLevel");
