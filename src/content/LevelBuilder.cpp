@@ -235,23 +235,30 @@ void buildObstacles(GameObject& root, const LevelData& level) {
 
 void buildPickUps(GameObject& root, const LevelData& level) {
   for (const LevelSpot& c : level.coins) {
+    // Coins turn about their own z: tilted up towards the camera, so their face shows.
     GameObject& coin = child(root, "Coin", ground(c.position, kFlyingHeight + 0.25f));
+    coin.transform().setEulerAngles({-60.0f, 0.0f, 0.0f});
     coin.setTag("Coin");
-    coin.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.4f, true});
+    coin.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.45f, true});
     coin.addComponent<CoinCollect>();
     GameObject& face = child(coin, "Face");
     face.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    mesh(face, MeshKind::Cylinder, {0.55f, 0.08f, 0.55f}, hexColour(0xFFD23F), 0.9f).setCastShadow(true);
+    mesh(face, MeshKind::Cylinder, {0.6f, 0.08f, 0.6f}, hexColour(0xFFD23F), 0.9f).setCastShadow(true);
+    GameObject& mark = child(coin, "Mark", {0.0f, 0.0f, 0.045f});
+    mesh(mark, MeshKind::Box, {0.12f, 0.34f, 0.02f}, hexColour(0xE0A800), 0.9f);
   }
   for (const LevelSpot& k : level.keys) {
+    // Keys lie flat, turning about their own z, which points up.
     GameObject& key = child(root, "Key", ground(k.position, kFlyingHeight + 0.25f));
+    key.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
     key.setTag("Key");
-    key.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.45f, true});
+    key.addComponent<SphereCollider>(SphereColliderDef{{0, 0, 0}, 0.5f, true});
     key.addComponent<Key>();
-    GameObject& ring = child(key, "Ring", {0, 0, 0.2f});
-    mesh(ring, MeshKind::Cylinder, {0.32f, 0.06f, 0.32f}, hexColour(0xFFB627), 0.9f).setCastShadow(true);
-    GameObject& shaft = child(key, "Shaft", {0, 0, -0.1f});
-    mesh(shaft, MeshKind::Box, {0.08f, 0.06f, 0.45f}, hexColour(0xFFB627), 0.9f);
+    GameObject& ring = child(key, "Ring", {0, 0.25f, 0});
+    ring.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    mesh(ring, MeshKind::Cylinder, {0.36f, 0.07f, 0.36f}, hexColour(0xFFB627), 0.9f).setCastShadow(true);
+    mesh(child(key, "Shaft", {0, -0.1f, 0}), MeshKind::Box, {0.09f, 0.5f, 0.07f}, hexColour(0xFFB627), 0.9f);
+    mesh(child(key, "Bit", {0.08f, -0.28f, 0}), MeshKind::Box, {0.14f, 0.08f, 0.07f}, hexColour(0xFFB627), 0.9f);
   }
 }
 
