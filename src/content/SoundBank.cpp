@@ -4,41 +4,12 @@
 
 namespace sky {
 
-namespace {
-template <class Make>
-SoundBank::Clip once(SoundBank::Clip& slot, Make make) {
-  if (!slot) slot = make();
-  return slot;
-}
-}  // namespace
-
-SoundBank::Clip SoundBank::explosion() {
-  static Clip c;
-  return once(c, ClipSynth::explosion);
-}
-SoundBank::Clip SoundBank::coin() {
-  static Clip c;
-  return once(c, ClipSynth::coin);
-}
-SoundBank::Clip SoundBank::bestGift() {
-  static Clip c;
-  return once(c, ClipSynth::bestGift);
-}
-SoundBank::Clip SoundBank::victory() {
-  static Clip c;
-  return once(c, ClipSynth::victory);
-}
-SoundBank::Clip SoundBank::failure() {
-  static Clip c;
-  return once(c, ClipSynth::failure);
-}
-SoundBank::Clip SoundBank::engineLoop() {
-  static Clip c;
-  return once(c, ClipSynth::engineLoop);
-}
-SoundBank::Clip SoundBank::music() {
-  static Clip c;
-  return once(c, ClipSynth::music);
-}
+SoundBank::Clip SoundBank::explosion() { return ClipSynth::shared("explosion"); }
+SoundBank::Clip SoundBank::coin() { return ClipSynth::shared("coin"); }
+SoundBank::Clip SoundBank::bestGift() { return ClipSynth::shared("bestGift"); }
+SoundBank::Clip SoundBank::victory() { return ClipSynth::shared("victory"); }
+SoundBank::Clip SoundBank::failure() { return ClipSynth::shared("failure"); }
+SoundBank::Clip SoundBank::engineLoop() { return ClipSynth::shared("engineLoop"); }
+SoundBank::Clip SoundBank::music() { return ClipSynth::shared("music"); }
 
 }  // namespace sky

@@ -93,6 +93,14 @@ TEST_F(LevelStart, StoredLanguageIsApplied) {
   EXPECT_EQ(world.localisation().language(), "Indonesian");
 }
 
+TEST_F(LevelStart, AStoredLanguageOutOfRangePlaysInEnglishInsteadOfCrashing) {
+  world.settings().setInt("CurrentLanguage", 9);
+  playLevel(1);
+  EXPECT_EQ(canvas().setLanguageText->text(), "English");
+  EXPECT_EQ(world.localisation().language(), "English");
+  EXPECT_EQ(world.settings().getInt("CurrentLanguage"), 9);  // the stored value is left alone
+}
+
 TEST_F(LevelStart, HeldKeysAreMarkedOnTheHud) {
   world.settings().setInt("AllKey", 2);
   playLevel(1);
