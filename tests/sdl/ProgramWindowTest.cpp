@@ -1,5 +1,6 @@
 // The real program in a real X window (a virtual one, under xvfb-run): past the loading
 // screen it draws level 1 and saves the frame, its plane where the level tools say it is.
+// It runs 10 s: a sanitizer build needs several seconds to get through the first load.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ TEST(ProgramWindow, DrawsLevelOneUnderXvfb) {
 
   ASSERT_EQ(run(skylanes.string() + " levels show 1 --size 540x1080 > " + where.string()), 0);
   const std::string command = "env -u SDL_VIDEODRIVER xvfb-run -a " + skylanes.string() + " --data-dir " +
-                              (dir / "data").string() + " --size 540x1080 --seconds 4 --screenshot " +
+                              (dir / "data").string() + " --size 540x1080 --seconds 10 --screenshot " +
                               shot.string() + " > " + (dir / "out.txt").string() + " 2>&1";
   ASSERT_EQ(run(command), 0) << std::ifstream(dir / "out.txt").rdbuf();
 
