@@ -128,6 +128,7 @@ int runGame(const Options& o, int width, int height) {
   w.pictures = &pictures;
   w.text = &text;
   w.keepPointerSource = !o.script.empty();
+  w.log = [&world](const std::string& line) { world.log().info(line); };
   w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
     sky::GameObject* canvas = world.find("Canvas");
     if (!canvas) return false;

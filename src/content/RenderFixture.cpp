@@ -135,8 +135,7 @@ void interface(World& w, RenderFixture& f) {
   GameObject& redo = element(root, "Redo", {0.5f, 0}, {0, 60}, {400, 128});
   image(redo, f.buttonColour);
   label(redo, "Label", "Redo", 60, kWhite);
-  // The button is laid out against the bottom centre: 60 units up, 128 tall, on a
-  // 1080-unit-wide canvas (the scaler follows the width).
+  // Against the bottom centre, 60 units up and 128 tall, on a canvas 1080 units wide.
   f.buttonCentre = Vec2(0.5f, 124.0f / 1080.0f);
 
   GameObject& hint = element(root, "Hint", {0.5f, 0}, {0, 212}, {760, 132});

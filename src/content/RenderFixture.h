@@ -32,7 +32,8 @@ struct RenderFixture {
   GameObject* camera = nullptr;
   GameObject* canvas = nullptr;
   Vec4 buttonColour;             // the big coloured button at the bottom
-  Vec2 buttonCentre;             // its centre as a fraction of the screen from the bottom left
+  Vec2 buttonCentre;             // its centre from the bottom left, in screen widths (the canvas
+                                 // scales with the width)
 
   // Builds the field into `world` (outside any scene), with its camera tagged "MainCamera".
   static RenderFixture build(World& world);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,11 @@ class OffscreenWindow {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
 };
+
+// A path in the test binary's own folder (the build tree), for pictures kept to look at.
+inline std::string besideTestBinary(const std::string& name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
 
 // The pixel at screen point `p` (pixels from the bottom left, as cameras and pointers count).
 inline Vec3 pixelAt(const Bitmap& b, Vec2 p) {

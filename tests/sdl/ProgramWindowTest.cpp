@@ -32,8 +32,11 @@ TEST(ProgramWindow, DrawsLevelOneUnderXvfb) {
   const fs::path shot = dir / "level-1.png", where = dir / "level-1.json";
 
   ASSERT_EQ(run(skylanes.string() + " levels show 1 --size 540x1080 > " + where.string()), 0);
-  const std::string command = "env -u SDL_VIDEODRIVER xvfb-run -a " + skylanes.string() + " --data-dir " +
-                              (dir / "data").string() + " --size 540x1080 --seconds 10 --screenshot " +
+  // In a sanitizer build the X libraries the window pulls in (dbus, fontconfig, the GLX driver)
+  // leave allocations behind at exit; this test is about the picture, so the program's own
+  // leak check is off here (every other test keeps it).
+  const std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + skylanes.string() +
+                              " --data-dir " + (dir / "data").string() + " --size 540x1080 --seconds 10 --screenshot " +
                               shot.string() + " > " + (dir / "out.txt").string() + " 2>&1";
   ASSERT_EQ(run(command), 0) << std::ifstream(dir / "out.txt").rdbuf();
 

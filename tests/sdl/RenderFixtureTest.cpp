@@ -62,7 +62,8 @@ class RenderFixtureTest : public ::testing::TestWithParam<std::array<int, 2>> {
 
 TEST_P(RenderFixtureTest, DrawsAFullPictureThroughTheMainCamera) {
   // Kept beside the test binary, to look at when a probe below fails.
-  Screenshot::writePng(shot_, "RenderFixture-" + std::to_string(shot_.width) + "x" + std::to_string(shot_.height) + ".png");
+  Screenshot::writePng(shot_, testing::besideTestBinary("RenderFixture-" + std::to_string(shot_.width) + "x" +
+                                                       std::to_string(shot_.height) + ".png"));
   EXPECT_TRUE(window_->renderer().stats().camera);
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i < shot_.rgba.size(); i += 4 * 97)
@@ -99,7 +100,7 @@ TEST_P(RenderFixtureTest, PillarShowsTheMaterialCopiedIntoSlotTwo) {
 
 TEST_P(RenderFixtureTest, InterfaceIsDrawnOverTheField) {
   const Vec2 screen{static_cast<float>(window_->width()), static_cast<float>(window_->height())};
-  const Vec2 centre{0.5f * screen.x, fixture_.buttonCentre.y * screen.x};  // the canvas follows the width
+  const Vec2 centre = fixture_.buttonCentre * screen.x;  // the canvas scales with the width
   const Vec3 button = Vec3(fixture_.buttonColour);
   // The label "Redo" sits in the middle of the button, so probe beside it.
   EXPECT_LT(glm::distance(pixelAt(shot_, centre + Vec2(0.15f * screen.x, 0.0f)), button), 0.05f);
@@ -133,7 +134,8 @@ TEST_P(RenderFixtureTest, CrashEffectsShowAroundThePlane) {
   burst(ParticleKind::Debris, palette::kBlue);
   burst(ParticleKind::Smoke, hexColour(0xEEF2F5, 0.9f));
   const Bitmap after = window_->frame(24);  // 0.4 s on
-  Screenshot::writePng(after, "RenderFixture-crash-" + std::to_string(after.width) + "x" + std::to_string(after.height) + ".png");
+  Screenshot::writePng(after, testing::besideTestBinary("RenderFixture-crash-" + std::to_string(after.width) + "x" +
+                                                       std::to_string(after.height) + ".png"));
   EXPECT_GT(window_->renderer().stats().particles, 0);
   EXPECT_LE(static_cast<std::size_t>(window_->renderer().stats().particles), live);
 

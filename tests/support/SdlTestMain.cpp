@@ -4,10 +4,6 @@
 
 #include <cstdlib>
 
-// Mesa's GL driver, fontconfig and cairo keep caches for the life of the process, which
-// the leak checker reports as leaks; the address and undefined-behaviour checks stay on.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);

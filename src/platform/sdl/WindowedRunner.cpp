@@ -71,7 +71,12 @@ WindowedResult run(World& world, const WindowOptions& options) {
   Plugged plugged{world, renderer, world.pointer().source(), options.device};
   if (!options.keepPointerSource) world.pointer().setSource(&pointer);
   world.addSystem(renderer);
-  if (options.device) options.device->onVibrate([&renderer] { renderer.shake(kVibrationShake); });
+  // A desktop has no motor: a vibration shakes the camera briefly and says so in the log.
+  if (options.device)
+    options.device->onVibrate([&renderer, &options] {
+      renderer.shake(kVibrationShake);
+      if (options.log) options.log("vibrate: the camera shakes (no vibration motor here)");
+    });
   if (options.onRendererReady) options.onRendererReady(renderer);
 
   const double stopAfter = options.seconds > 0.0 ? options.seconds : (options.screenshotFile.empty() ? 0.0 : 1.0);

@@ -1,5 +1,5 @@
-// The root of an interface tree (UiCanvas, as the game names its level controller
-// Canvas): lays its rectangles out on the screen at the scale its scaler gives,
+// The root of an interface tree (named UiCanvas: the game's level controller is
+// called Canvas): lays its rectangles out on the screen at the scale its scaler gives,
 // and lists its pictures and labels in drawing order.
 #pragma once
 
