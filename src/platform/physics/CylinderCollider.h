@@ -1,34 +1,15 @@
 // A cylinder collider with flat ends, `height` long along one local axis.
-// The radius follows the larger scale of the other two axes.
 #pragma once
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/AxialCollider.h"
 
 namespace sky {
 
-struct CylinderColliderDef {
-  Vec3 center{0.0f};    // local units
-  float radius = 0.5f;  // local units
-  float height = 2.0f;  // local units, end to end
-  int axis = 1;         // 0 x, 1 y, 2 z
-  bool isTrigger = false;
-};
+using CylinderColliderDef = AxialColliderDef;
 
-class CylinderCollider : public Collider {
+class CylinderCollider : public AxialCollider {
  public:
-  explicit CylinderCollider(const CylinderColliderDef& def = {});
-
-  float radius() const { return radius_; }
-  void setRadius(float radius);
-  float height() const { return height_; }
-  void setHeight(float height);
-  int axis() const { return axis_; }
-  ColliderShape shape() const override;
-
- private:
-  float radius_;
-  float height_;
-  int axis_;
+  explicit CylinderCollider(const CylinderColliderDef& def = {}) : AxialCollider(def, ColliderShape::Kind::Cylinder) {}
 };
 
 }  // namespace sky
