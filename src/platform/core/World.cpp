@@ -391,6 +391,7 @@ void World::addSystem(FrameSystem& system) { systems_.push_back(&system); }
 void World::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
 void World::step(float realSeconds) {
+  sceneLoadedThisFrame_ = false;
   frameClock_.beginFrame(realSeconds);
   for (FrameSystem* s : systems_) s->beginFrame(*this);
   runPendingStarts();
@@ -462,6 +463,7 @@ void World::carryOutSceneLoad() {
   if (!pendingLoad_) return;
   const int index = *pendingLoad_;
   loadSceneNow(index);
+  sceneLoadedThisFrame_ = true;
 }
 
 }  // namespace sky

@@ -82,6 +82,9 @@ class World {
   // Builds scene `index` now, replacing the current one; for start-up and tests.
   void loadSceneNow(int index);
   int activeSceneIndex() const { return activeScene_; }
+  // A scene was loaded at the end of this frame: its start steps have not run yet, so
+  // drawing waits for the next frame (the picture would show the scene half set up).
+  bool sceneLoadedThisFrame() const { return sceneLoadedThisFrame_; }
   std::string activeSceneName() const;
 
   // Templates and other resources by path.
@@ -176,6 +179,7 @@ class World {
   Resources resources_;
   int activeScene_ = -1;
   std::optional<int> pendingLoad_;
+  bool sceneLoadedThisFrame_ = false;
 
   FrameClock frameClock_;
   double physicsAccumulator_ = 0.0;

@@ -129,7 +129,7 @@ WindowedResult run(World& world, const WindowOptions& options) {
       if (saveNow && options.log) options.log(saved ? "screenshot saved to " + path : problem);
       saveNow = false;
     }
-    window->present();
+    if (!world.sceneLoadedThisFrame()) window->present();  // a new scene shows once it has started
     if (lastFrame) running = false;
     // Vsync paces a real display; without one (or when it does not block) keep the same beat.
     waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);

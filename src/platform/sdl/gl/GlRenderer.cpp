@@ -416,6 +416,10 @@ bool GlRenderer::shaking() const { return impl_->shakeLeft > 0.0f; }
 
 const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
+void GlRenderer::endFrame(World& world) {
+  if (!world.sceneLoadedThisFrame()) draw(world);
+}
+
 void GlRenderer::draw(World& world) {
   Impl& d = *impl_;
   d.stats = Stats{};

@@ -40,7 +40,8 @@ class GlRenderer : public FrameSystem {
   bool shaking() const;
 
   // Draws `world` as its main camera sees it. Called by the world as its last frame stage.
-  void endFrame(World& world) override { draw(world); }
+  // Draws after every frame but one that loaded a scene (its start steps come next frame).
+  void endFrame(World& world) override;
   void draw(World& world);
   const Stats& stats() const;
 

@@ -16,6 +16,10 @@ GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) {
     const unsigned a = pixels[i + 3];
     for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
   }
+  // Uploading binds the texture; the binding a sprite batch is filling is put back after,
+  // or the quads already queued would be drawn with this new picture.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   GLuint texture = reuse;
   if (!texture) glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -26,6 +30,7 @@ GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   return texture;
 }
 
