@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ads/AdsManager.h"
+#include "content/LevelFile.h"
 #include "content/LevelLibrary.h"
 #include "content/LevelTools.h"
 #include "platform/ui/Button.h"
@@ -168,6 +169,30 @@ TEST_F(LevelStart, AMissingLevelFallsBackToOneThatExistsAndSaysSo) {
     said = said || line.find("Level/" + std::to_string(last + 3) + " has no good level file") != std::string::npos;
   EXPECT_TRUE(said);
   EXPECT_EQ(world.settings().getInt("LoadLevel"), last + 3);  // the stored index is left as it was
+}
+
+TEST_F(LevelStart, EveryShippedLevelBuildsItsWholeField) {
+  const std::vector<int> numbers = game.levels().numbers();
+  ASSERT_GE(numbers.size(), 30u);
+  for (int n : numbers) {
+    const LevelParse file = loadLevelFile(Game::assetsDir() / "levels", n);
+    ASSERT_TRUE(file.level) << n;
+    world.log().clearLines();
+    playLevel(n);
+    GameObject* level = world.find(std::to_string(n) + "(Clone)");
+    ASSERT_NE(level, nullptr) << n;
+    for (const LevelPlane& p : file.level->planes) {
+      GameObject* plane = world.findWithTag(p.colour);
+      ASSERT_NE(plane, nullptr) << "level " << n << " " << p.colour;
+      EXPECT_GT(plane->childCount(), 3) << "level " << n << ": the shown skin has its model";
+      EXPECT_NE(level->findChild("Tarmacs/" + p.colour), nullptr) << "level " << n;
+    }
+    EXPECT_EQ(world.findAllWithTag("UFO").size(), file.level->ufos.size()) << n;
+    EXPECT_EQ(world.findAllWithTag("Coin").size(), file.level->coins.size()) << n;
+    EXPECT_EQ(world.findWithTag("Cannon") != nullptr, file.level->cannon.has_value()) << n;
+    for (const auto& line : world.log().lines())
+      EXPECT_EQ(line.find("no good level file"), std::string::npos) << n << ": " << line;
+  }
 }
 
 TEST(LevelFiles, EveryShippedLevelReadsWithoutAFault) {
