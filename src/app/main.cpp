@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/LevelTools.h"
 #include "content/Game.h"
 #include "platform/adnet/AdNetwork.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -84,6 +86,9 @@ int runGame(const Options& o, int width, int height) {
   world.adNetwork().settings().fill = o.adFill;
   sky::Game game(world);
   if (o.level > 0) startAtLevel(world, o.level);
+  // The sounds are synthesised once per run; start now, beside the start-up scene, so the
+  // first level load does not wait a quarter of a second for the music.
+  auto sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
 
   sky::ScriptedPointer scripted;
   double scriptEnd = 0.0;
