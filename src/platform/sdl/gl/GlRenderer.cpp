@@ -65,6 +65,8 @@ struct GlRenderer::Impl {
   // The frame's contents, gathered in tree order.
   void gather(GameObject& object);
   void backdrop();
+  // The mesh program with the camera and the scene's light, shared by meshes and debris.
+  void useMeshProgram(const Mat4& viewProjection, const Vec3& eye);
   void drawMeshes(const Mat4& viewProjection, const Vec3& eye, bool translucentPass);
   void drawMesh(const MeshRenderer& r, const Material& m);
   void drawShadows(const Mat4& viewProjection);
@@ -189,6 +191,16 @@ void GlRenderer::Impl::drawMesh(const MeshRenderer& r, const Material& m) {
   glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+void GlRenderer::Impl::useMeshProgram(const Mat4& viewProjection, const Vec3& eye) {
+  meshProgram.use();
+  meshProgram.set("uViewProjection", viewProjection);
+  meshProgram.set("uSunDirection", kSunDirection);
+  meshProgram.set("uSunColour", kSunColour);
+  meshProgram.set("uSkyColour", kSkyColour);
+  meshProgram.set("uGroundColour", kGroundColour);
+  meshProgram.set("uCameraPosition", eye);
+}
+
 void GlRenderer::Impl::drawMeshes(const Mat4& viewProjection, const Vec3& eye, bool translucentPass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -200,13 +212,7 @@ void GlRenderer::Impl::drawMeshes(const Mat4& viewProjection, const Vec3& eye, b
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
-  meshProgram.use();
-  meshProgram.set("uViewProjection", viewProjection);
-  meshProgram.set("uSunDirection", kSunDirection);
-  meshProgram.set("uSunColour", kSunColour);
-  meshProgram.set("uSkyColour", kSkyColour);
-  meshProgram.set("uGroundColour", kGroundColour);
-  meshProgram.set("uCameraPosition", eye);
+  useMeshProgram(viewProjection, eye);
 
   if (!translucentPass) {
     for (const MeshRenderer* r : renderers) {
@@ -350,13 +356,7 @@ void GlRenderer::Impl::drawParticles(const Mat4& viewProjection, const Mat4& vie
       glDisable(GL_BLEND);
       glEnable(GL_CULL_FACE);
       glFrontFace(viewHandedness < 0.0f ? GL_CW : GL_CCW);
-      meshProgram.use();
-      meshProgram.set("uViewProjection", viewProjection);
-      meshProgram.set("uSunDirection", kSunDirection);
-      meshProgram.set("uSunColour", kSunColour);
-      meshProgram.set("uSkyColour", kSkyColour);
-      meshProgram.set("uGroundColour", kGroundColour);
-      meshProgram.set("uCameraPosition", eye);
+      useMeshProgram(viewProjection, eye);
       meshProgram.set("uEmission", Vec3(0.0f));
       meshProgram.set("uAlpha", 1.0f);
       meshProgram.set("uShininess", 0.2f);
