@@ -21,7 +21,7 @@ void BGMManager::start() {
 void BGMManager::AudioManager() {
   AudioSource* s = _audioSource.get();
   if (!s) return;
-  if (world().settings().getInt(std::string(keys::BgmSwitch.name)) != 0) {
+  if (keys::read(world().settings(), keys::BgmSwitch) != 0) {
     s->stop();
     return;
   }

@@ -26,7 +26,7 @@ void SoundManager::playEffect(const Handle<AudioSource>& source, const Clip& cli
   if (!s) return;
   s->setClip(clip);
   s->setVolume(1.0f);
-  const int effects = world().settings().getInt(std::string(keys::MusicSwitch.name));
+  const int effects = keys::read(world().settings(), keys::MusicSwitch);
   if (effects == 1) {
     if (silence == Silence::Pause)
       s->pause();
@@ -46,7 +46,7 @@ void SoundManager::PlayFailedAudio() { playEffect(failedSource, failedClip, Sile
 void SoundManager::AudioManager() {
   AudioSource* s = _audioSource.get();
   if (!s) return;
-  if (world().settings().getInt(std::string(keys::MusicSwitch.name)) != 0) {
+  if (keys::read(world().settings(), keys::MusicSwitch) != 0) {
     s->stop();
     return;
   }

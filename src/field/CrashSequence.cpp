@@ -8,17 +8,15 @@
 
 namespace sky {
 
-namespace {
-void playEffect(GameObject& o, const char* child) {
-  if (GameObject* c = o.findChild(child))
-    if (auto* effect = c->getComponent<ParticleEffect>()) effect->play();
+void playBreakEffects(GameObject& object) {
+  for (const char* name : {"Broke", "Boom"})
+    if (GameObject* c = object.findChild(name))
+      if (auto* effect = c->getComponent<ParticleEffect>()) effect->play();
 }
-}  // namespace
 
 void breakApart(GameObject& object, std::vector<Handle<GameObject>>& pieces) {
   World& w = object.world();
-  playEffect(object, "Broke");
-  playEffect(object, "Boom");
+  playBreakEffects(object);
   for (GameObject* c : object.children()) pieces.emplace_back(c);
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     GameObject* piece = pieces[i].get();
@@ -33,7 +31,7 @@ void breakApart(GameObject& object, std::vector<Handle<GameObject>>& pieces) {
 
 void crashFeedback(GameObject& object) {
   World& w = object.world();
-  if (w.settings().getInt(std::string(keys::HypiticSwitch.name)) == 0) w.device().vibrate();
+  if (keys::read(w.settings(), keys::HypiticSwitch) == 0) w.device().vibrate();
   if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayBoomAudio();
 }
 

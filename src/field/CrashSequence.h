@@ -11,6 +11,8 @@ namespace sky {
 class Behaviour;
 class GameObject;
 
+// Plays the particle effects of the children "Broke" and then "Boom".
+void playBreakEffects(GameObject& object);
 // Plays "Broke" and "Boom", turns every child but the last into a falling piece
 // destroyed 3 s later (collected into `pieces`), and slows time to 0.2.
 // The caller schedules its own return to normal time.

@@ -3,10 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "audio/SoundManager.h"
+#include "field/CrashSequence.h"
 #include "platform/core/World.h"
-#include "platform/render/ParticleEffect.h"
-#include "shell/StoredKeys.h"
 
 namespace sky {
 
@@ -22,12 +20,9 @@ void MissileTrigger::onCollisionEnter(GameObject& other) {
   for (std::string_view t : kTargets) target = target || other.tag() == t;
   if (!target) return;
   world().log().info("trigger");
-  for (const char* name : {"Broke", "Boom"})
-    if (GameObject* c = gameObject().findChild(name))
-      if (auto* effect = c->getComponent<ParticleEffect>()) effect->play();
+  playBreakEffects(gameObject());
   isBoom = true;
-  if (world().settings().getInt(std::string(keys::HypiticSwitch.name)) == 0) world().device().vibrate();
-  if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayBoomAudio();
+  crashFeedback(gameObject());  // vibration when switched on, then the explosion
   invoke(&MissileTrigger::HideItself, 0.3f, "HideItself");
 }
 

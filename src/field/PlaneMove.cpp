@@ -2,23 +2,16 @@
 
 #include "audio/SoundManager.h"
 #include "drawing/Line.h"
+#include "field/CrashSequence.h"
 #include "field/MissileTrigger.h"
 #include "platform/core/World.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/ParticleEffect.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
 
 Handle<PlaneMove> PlaneMove::PlaneMoveInhere;
-
-namespace {
-void playEffect(GameObject& o, const char* child) {
-  if (GameObject* c = o.findChild(child))
-    if (auto* effect = c->getComponent<ParticleEffect>()) effect->play();
-}
-}  // namespace
 
 void PlaneMove::awake() { PlaneMoveInhere = this; }
 
@@ -46,10 +39,9 @@ void PlaneMove::Move() {
       initialPosition = paintPos.front();
       const bool exploded = MissileTrigger::missileTriggerInhere && MissileTrigger::missileTriggerInhere->isBoom;
       if (!exploded) {
-        playEffect(gameObject(), "Broke");
-        playEffect(gameObject(), "Boom");
+        playBreakEffects(gameObject());
         if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayBoomAudio();
-        if (world().settings().getInt(std::string(keys::HypiticSwitch.name)) == 0) world().device().vibrate();
+        if (keys::read(world().settings(), keys::HypiticSwitch) == 0) world().device().vibrate();
       }
       invoke(&PlaneMove::HideMissile, 0.3f, "HideMissile");
     }

@@ -25,7 +25,7 @@ Handle<Canvas> Canvas::canvasInhere;
 void Canvas::awake() {
   canvasInhere = this;
   InitialLevelMethod();
-  if (world().settings().getInt(std::string(sky::keys::isStart.name)) == 1) {
+  if (sky::keys::read(world().settings(), sky::keys::isStart) == 1) {
     if (GameObject* home = gameObject().findChild("Home")) home->setActive(false);
   }
 }
