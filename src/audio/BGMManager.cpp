@@ -1,5 +1,6 @@
 #include "audio/BGMManager.h"
 
+#include "audio/SwitchedLoop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "shell/StoredKeys.h"
@@ -18,17 +19,7 @@ void BGMManager::start() {
   if (!audioClips.empty()) AudioManagement(audioClips[0]);
 }
 
-void BGMManager::AudioManager() {
-  AudioSource* s = _audioSource.get();
-  if (!s) return;
-  if (keys::read(world().settings(), keys::BgmSwitch) != 0) {
-    s->stop();
-    return;
-  }
-  s->setLoop(true);
-  s->setVolume(0.4f);
-  s->play();
-}
+void BGMManager::AudioManager() { playLoopWhenOn(_audioSource.get(), keys::read(world().settings(), keys::BgmSwitch)); }
 
 void BGMManager::AudioManagement(const Clip& audioClip) {
   if (AudioSource* s = _audioSource.get()) s->setClip(audioClip);

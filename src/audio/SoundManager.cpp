@@ -1,5 +1,6 @@
 #include "audio/SoundManager.h"
 
+#include "audio/SwitchedLoop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "shell/StoredKeys.h"
@@ -43,17 +44,7 @@ void SoundManager::PlayBestGiftAudio() { playEffect(bestGiftSource, BestGiftClip
 void SoundManager::PlayVictoryAudio() { playEffect(winSource, winClip, Silence::Stop); }
 void SoundManager::PlayFailedAudio() { playEffect(failedSource, failedClip, Silence::Stop); }
 
-void SoundManager::AudioManager() {
-  AudioSource* s = _audioSource.get();
-  if (!s) return;
-  if (keys::read(world().settings(), keys::MusicSwitch) != 0) {
-    s->stop();
-    return;
-  }
-  s->setLoop(true);
-  s->setVolume(0.4f);
-  s->play();
-}
+void SoundManager::AudioManager() { playLoopWhenOn(_audioSource.get(), keys::read(world().settings(), keys::MusicSwitch)); }
 
 void SoundManager::AudioManagement(const Clip& audioClip) {
   if (AudioSource* s = _audioSource.get()) s->setClip(audioClip);

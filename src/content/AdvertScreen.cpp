@@ -15,10 +15,7 @@ namespace sky {
 
 AdvertScreen& AdvertScreen::create(World& w) {
   GameObject& root = w.createObject("AdvertScreen");
-  UiCanvas& canvas = root.addComponent<UiCanvas>();
-  canvas.setSortOrder(100);  // above the level's interface
-  canvas.scaler().setReferenceResolution({1080, 1920});
-  canvas.scaler().setMatchWidthOrHeight(0.5f);
+  ui::screenCanvas(root).setSortOrder(100);  // above the level's interface
   AdvertScreen& screen = root.addComponent<AdvertScreen>();
   GameObject& panel = ui::image(root, "Advert", ui::stretch(), "", hexColour(0x1B2A41, 0.97f)).gameObject();
   screen.title_ = &ui::label(panel, "Title", ui::at({0.5f, 0.6f}, {0, 0}, {960, 200}), "", "", 72, Vec4(1.0f),

@@ -245,11 +245,7 @@ void buildLevelScene(World& w) {
   buildLines(w);
 
   GameObject& root = w.createObject("Canvas");
-  UiCanvas& hud = root.addComponent<UiCanvas>();
-  hud.scaler().setReferenceResolution({1080, 1920});
-  hud.scaler().setMatchWidthOrHeight(0.5f);
-  Localisation& strings = w.localisation();
-  hud.setLocaliser([&strings](std::string_view key) { return strings.text(key); });
+  ui::screenCanvas(root);
   Canvas& c = root.addComponent<Canvas>();
   c.camera = w.find("Main Camera");
   std::vector<Handle<Button>> ads(11);

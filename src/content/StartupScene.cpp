@@ -11,11 +11,7 @@ namespace sky {
 
 void buildStartupScene(World& w) {
   GameObject& root = w.createObject("Loading");
-  UiCanvas& canvas = root.addComponent<UiCanvas>();
-  canvas.scaler().setReferenceResolution({1080, 1920});
-  canvas.scaler().setMatchWidthOrHeight(0.5f);
-  Localisation& strings = w.localisation();
-  canvas.setLocaliser([&strings](std::string_view key) { return strings.text(key); });
+  ui::screenCanvas(root);
   ui::image(root, "Background", ui::stretch(), "", hexColour(0x7CC8F0));
   ui::label(root, "Title", ui::at({0.5f, 0.62f}, {0, 0}, {900, 200}), "", "Skylanes", 120, hexColour(0xFFFFFF),
             TextAlignment::MiddleCenter);

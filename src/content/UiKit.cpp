@@ -5,8 +5,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiCanvas.h"
 
 namespace sky::ui {
+
+UiCanvas& screenCanvas(GameObject& root) {
+  UiCanvas& canvas = root.addComponent<UiCanvas>();
+  canvas.scaler().setReferenceResolution({1080, 1920});
+  canvas.scaler().setMatchWidthOrHeight(0.5f);
+  Localisation& strings = root.world().localisation();
+  canvas.setLocaliser([&strings](std::string_view key) { return strings.text(key); });
+  return canvas;
+}
 
 Place stretch() { return Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
 

@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class UiCanvas;
 enum class TextAlignment;
 
 namespace ui {
@@ -24,6 +25,9 @@ struct Place {
   Vec2 position{0.0f};
   Vec2 size{100.0f};
 };
+// The game's interface canvas on a root object: portrait 1080 × 1920 units, matched half
+// to the width and half to the height, its labels in the world's current language.
+UiCanvas& screenCanvas(GameObject& root);
 // Fills the parent.
 Place stretch();
 // A fixed size anchored at one point of the parent (0..1 each way), centred on it.

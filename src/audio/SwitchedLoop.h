@@ -1,0 +1,20 @@
+// The looping sound and the music follow the same rule: with their switch on (0) they play
+// in a loop at 0.4, with it off (anything else) they stop.
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+
+namespace sky {
+
+inline void playLoopWhenOn(AudioSource* source, int switchValue) {
+  if (!source) return;
+  if (switchValue != 0) {
+    source->stop();
+    return;
+  }
+  source->setLoop(true);
+  source->setVolume(0.4f);
+  source->play();
+}
+
+}  // namespace sky
