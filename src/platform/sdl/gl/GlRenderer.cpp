@@ -44,6 +44,30 @@ Vec3 toLinear(const Vec3& c) { return c * c; }
 
 bool closedMesh(MeshKind k) { return k != MeshKind::Plane && k != MeshKind::Quad; }
 
+// Software GL compiles a shader variant for each mix of depth and blend state the first time
+// it is drawn with, so the sprite draws share three: flat over everything (backdrop,
+// interface), see-through over the field without hiding each other (shadows, particles),
+// and lines.
+void overEverything() {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void overTheField() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// Leaves the depth state as the meshes expect it.
+void depthDefaults() {
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -160,8 +184,7 @@ void GlRenderer::Impl::gather(GameObject& object) {
 }
 
 void GlRenderer::Impl::backdrop() {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  overEverything();  // opaque colours: the same as no blending
   spriteProgram.use();
   spriteProgram.set("uTransform", Mat4(1.0f));
   auto v = [](float x, float y, const Vec4& c) { return Vertex{{x, y, 0.0f}, {0, 0}, c, {0, 0}}; };
@@ -285,16 +308,11 @@ void GlRenderer::Impl::drawShadows(const Mat4& viewProjection) {
     ++stats.shadows;
   }
   if (batch.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  overTheField();
   spriteProgram.use();
   spriteProgram.set("uTransform", viewProjection);
   batch.flush();
-  glDepthMask(GL_TRUE);
-  glDepthFunc(GL_LESS);
+  depthDefaults();
 }
 
 void GlRenderer::Impl::drawLines(const Mat4& viewProjection) {
@@ -337,14 +355,11 @@ void GlRenderer::Impl::drawParticles(const Mat4& viewProjection, const Mat4& vie
   }
   stats.particles += static_cast<int>(order.size());
   if (!batch.empty()) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    overTheField();
     spriteProgram.use();
     spriteProgram.set("uTransform", viewProjection);
     batch.flush();
-    glDepthMask(GL_TRUE);
+    depthDefaults();
   }
 
   // Debris: tumbling little boxes in the effect's colour.
@@ -443,9 +458,7 @@ void GlRenderer::draw(World& world) {
     d.drawMeshes(viewProjection, eye, true);
     d.drawParticles(viewProjection, view, eye);
   }
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  overEverything();
   d.stats.interface = d.painter.paint(world, d.width, d.height);
   glDisable(GL_BLEND);
   d.endTarget();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/render/MipChain.h"
+
 namespace sky {
 
 GlTextureCache::~GlTextureCache() {
@@ -10,12 +12,7 @@ GlTextureCache::~GlTextureCache() {
 }
 
 GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) {
-  // Premultiplied, so filtering never bleeds the colour of transparent pixels into edges.
-  std::vector<std::uint8_t> pixels(bitmap.rgba.begin(), bitmap.rgba.end());
-  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    const unsigned a = pixels[i + 3];
-    for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
-  }
+  const std::vector<MipLevel> levels = buildMipChain(bitmap);
   // Uploading binds the texture; the binding a sprite batch is filling is put back after,
   // or the quads already queued would be drawn with this new picture.
   GLint bound = 0;
@@ -24,8 +21,11 @@ GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) {
   if (!texture) glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, levels[i].rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

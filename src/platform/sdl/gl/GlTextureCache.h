@@ -18,7 +18,8 @@ class GlTextureCache {
   GlTextureCache& operator=(const GlTextureCache&) = delete;
   ~GlTextureCache();
 
-  // The texture holding `bitmap`, uploaded (premultiplied, with mipmaps) when its version is new.
+  // The texture holding `bitmap`, uploaded (premultiplied, with its mipmaps made here) when its
+  // version is new.
   GLuint get(const Bitmap& bitmap);
   // Ends a frame: drops textures not used in the last `keepFrames` frames.
   void endFrame(int keepFrames = 120);
