@@ -2,6 +2,7 @@
 // touch scripts, and the level tools.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -46,6 +47,7 @@ struct Options {
   int level = 0;
   bool offline = false;
   float adFill = 1.0f;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // A screen to open a window on: X11, Wayland, or a video driver chosen on purpose (such
@@ -134,6 +136,11 @@ int runGame(const Options& o, int width, int height) {
   w.text = &text;
   w.keepPointerSource = !o.script.empty();
   w.log = [&world](const std::string& line) { world.log().info(line); };
+  w.onFirstFrame = [&world, &o, &sound] {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
+    world.log().info("skylanes: first frame on screen after {} ms", ms.count());
+    sound->open();  // finding the sound device waited until the window showed something
+  };
   w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
     sky::GameObject* canvas = world.find("Canvas");
     if (!canvas) return false;

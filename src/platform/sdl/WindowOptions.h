@@ -37,6 +37,8 @@ struct WindowOptions {
   std::function<void(const std::string&)> log;
   // Called once the renderer exists, before the first frame.
   std::function<void(GlRenderer&)> onRendererReady;
+  // Called once, right after the first frame has been handed to the screen.
+  std::function<void()> onFirstFrame;
 };
 
 // Reads "WxH" (for --size); false, leaving the numbers alone, when it is not two positive sizes.

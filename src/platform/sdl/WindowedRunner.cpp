@@ -84,7 +84,7 @@ WindowedResult run(World& world, const WindowOptions& options) {
   const Uint64 start = SDL_GetPerformanceCounter();
   const double interval = refreshInterval(window->handle());
   Uint64 last = start;
-  bool first = true, running = true, saveNow = false;
+  bool first = true, running = true, saveNow = false, presentedOnce = false;
   WindowedResult result;
 
   while (running) {
@@ -129,10 +129,16 @@ WindowedResult run(World& world, const WindowOptions& options) {
       if (saveNow && options.log) options.log(saved ? "screenshot saved to " + path : problem);
       saveNow = false;
     }
-    if (!world.sceneLoadedThisFrame()) window->present();  // a new scene shows once it has started
+    // A new scene shows once it has started; until then there is nothing to wait for.
+    const bool shown = !world.sceneLoadedThisFrame();
+    if (shown) window->present();
+    if (shown && !presentedOnce) {
+      presentedOnce = true;
+      if (options.onFirstFrame) options.onFirstFrame();
+    }
     if (lastFrame) running = false;
     // Vsync paces a real display; without one (or when it does not block) keep the same beat.
-    waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
+    if (shown) waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
   }
   return result;
 }

@@ -143,5 +143,25 @@ TEST_F(SdlMixerAudioTest, MissingDriverFallsBackToDummyAndSaysSoOnce) {
   EXPECT_NE(log[0].find("runs silent on SDL's dummy audio driver"), std::string::npos) << log[0];
 }
 
+// Finding the device can take a tenth of a second, so nothing is opened before a sound is
+// wanted: the program opens it once its first frame is on screen.
+TEST_F(SdlMixerAudioTest, TheDeviceOpensAtTheFirstSoundNotBefore) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> log;
+  SdlMixerAudio audio([&](const std::string& line) { log.push_back(line); });
+  const auto early = audio.openVoice();  // voices can be handed out before the device is there
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(audio.driver(), "");
+  EXPECT_FALSE(audio.playing(early));
+  audio.play(early, ClipSynth::coin(), 1.0f, false);
+  EXPECT_TRUE(audio.playing(early));
+  EXPECT_EQ(audio.driver(), "dummy");
+  const auto later = audio.openVoice();
+  audio.play(later, ClipSynth::coin(), 1.0f, true);
+  EXPECT_TRUE(audio.playing(later));
+  EXPECT_TRUE(audio.open());
+  EXPECT_EQ(log.size(), 1u) << "the missing device is reported once";
+}
+
 }  // namespace
 }  // namespace sky

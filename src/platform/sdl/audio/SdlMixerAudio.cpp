@@ -14,18 +14,25 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {
-  if (tryOpen()) return;
-  const std::string problem = SDL_GetError();
-  // No sound card: the dummy driver keeps the mixer (and its timing) running, unheard.
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  const bool dummy = tryOpen();
-  SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the open device keeps its driver; later opens choose afresh
-  if (log_)
-    log_(dummy ? "No sound device (" + problem + "); the game runs silent on SDL's dummy audio driver."
-               : "No sound device (" + problem + "), and SDL's dummy audio driver failed too (" +
-                     std::string(SDL_GetError()) + "); the game runs without sound.");
+SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {}
+
+bool SdlMixerAudio::open() {
+  if (tried_) return open_;
+  tried_ = true;
+  if (!tryOpen()) {
+    const std::string problem = SDL_GetError();
+    // No sound card: the dummy driver keeps the mixer (and its timing) running, unheard.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool dummy = tryOpen();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the open device keeps its driver; later opens choose afresh
+    if (log_)
+      log_(dummy ? "No sound device (" + problem + "); the game runs silent on SDL's dummy audio driver."
+                 : "No sound device (" + problem + "), and SDL's dummy audio driver failed too (" +
+                       std::string(SDL_GetError()) + "); the game runs without sound.");
+  }
+  if (open_ && !channelUsed_.empty()) Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
+  return open_;
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -36,7 +43,7 @@ SdlMixerAudio::~SdlMixerAudio() {
     for (auto& [key, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
     Mix_CloseAudio();
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixerAudio::tryOpen() {
@@ -71,7 +78,7 @@ void SdlMixerAudio::closeVoice(Voice voice) {
 }
 
 void SdlMixerAudio::play(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-  if (!valid(voice) || !open_ || !clip) return;
+  if (!valid(voice) || !clip || !open()) return;
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return;
   channelClips_[static_cast<std::size_t>(voice)] = std::move(clip);
@@ -102,7 +109,7 @@ bool SdlMixerAudio::playing(Voice voice) const {
 }
 
 void SdlMixerAudio::playMusic(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-  if (!open_ || !clip) return;
+  if (!clip || !open()) return;
   if (clip != musicClip_) {
     stopMusic();
     if (music_) Mix_FreeMusic(music_);

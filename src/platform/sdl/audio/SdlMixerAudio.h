@@ -1,6 +1,8 @@
 // The sound back end of the windowed program, on SDL2_mixer: one mixer channel
 // per voice, clips loaded from in-memory WAVs, one music stream. Without a
 // sound card it falls back to SDL's dummy driver and runs silent, saying so once.
+// The device opens when first needed (or when asked), so that finding it, which can take
+// a tenth of a second, does not hold up the window.
 #pragma once
 
 #include <cstdint>
@@ -21,15 +23,16 @@ class SdlMixerAudio : public AudioBackend {
  public:
   using Report = std::function<void(const std::string&)>;
 
-  // Opens the audio device (SDL's audio subsystem is started here and ended
-  // with the object). `log` gets the one line about a missing device.
+  // Opens nothing yet; SDL's audio subsystem is started at the first open and ended with
+  // the object. `log` gets the one line about a missing device.
   explicit SdlMixerAudio(Report log = {});
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-  // True when a mixer is open (maybe on the dummy driver); false: nothing at all plays.
-  bool open() const { return open_; }
+  // Opens the device unless that was tried already (playing a clip or the music does it
+  // too). True when a mixer is open (maybe on the dummy driver); false: nothing plays.
+  bool open();
   // The SDL audio driver in use ("pulseaudio", "alsa", "dummy"), or "".
   std::string driver() const;
 
@@ -62,6 +65,7 @@ class SdlMixerAudio : public AudioBackend {
   bool valid(Voice voice) const;
 
   Report log_;
+  bool tried_ = false;  // the device is opened once, at the first need
   bool open_ = false;
   std::map<const AudioClip*, Loaded> chunks_;
   std::vector<std::shared_ptr<const AudioClip>> channelClips_;  // what each channel plays, kept alive

@@ -1,0 +1,98 @@
+// From starting the program to its first frame on screen, as a player launching it waits:
+// a new process each time (loading its libraries, opening its stores, sound, fonts and
+// window), against a bare window process that only clears and presents once. Each child
+// says "first frame on screen" on stderr; the time stops when that line arrives.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The children draw offscreen when there is no display, as the other drawing benchmarks do.
+std::vector<std::string> childEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    env.emplace_back("SDL_VIDEODRIVER=offscreen");
+  return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> p;
+  for (std::string& s : strings) p.push_back(s.data());
+  p.push_back(nullptr);
+  return p;
+}
+
+// Starts `args`, waits for its first-frame line; false if it ended before saying it.
+bool startAndWaitForFirstFrame(std::vector<std::string> args, std::vector<std::string>& env, pid_t& child,
+                               int& input) {
+  int err[2], in[2];
+  if (pipe(err) != 0 || pipe(in) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&actions, err[0]);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  auto argv = pointers(args);
+  auto envp = pointers(env);
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(err[1]);
+  close(in[0]);
+  input = in[1];
+  if (spawned != 0) {
+    close(err[0]);
+    return false;
+  }
+  std::string seen;
+  char buffer[4096];
+  bool found = false;
+  for (ssize_t n; !found && (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+    seen.append(buffer, static_cast<std::size_t>(n));
+    found = seen.find("first frame on screen") != std::string::npos;
+  }
+  close(err[0]);  // the child's later lines go nowhere
+  return found;
+}
+
+void stop(pid_t child, int input) {
+  close(input);
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+void BM_ProgramStartToFirstFrame(benchmark::State& state) {
+  const bool game = state.range(0) == 1;
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-start-" + std::to_string(getpid()));
+  std::vector<std::string> args = game ? std::vector<std::string>{SKYLANES_PROGRAM, "--data-dir", data.string()}
+                                       : std::vector<std::string>{SKYLANES_BARE_WINDOW};
+  std::vector<std::string> env = childEnvironment();
+  for (auto _ : state) {
+    pid_t child = 0;
+    int input = -1;
+    const bool ok = startAndWaitForFirstFrame(args, env, child, input);
+    state.PauseTiming();  // closing is not part of starting
+    stop(child, input);
+    if (!ok) {
+      state.SkipWithError("the program ended before its first frame");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
