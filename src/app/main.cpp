@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchScript.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowOptions.h"
 #include "platform/sdl/WindowedRunner.h"
 #include "platform/sdl/audio/SdlMixerAudio.h"
@@ -64,82 +65,115 @@ void startAtLevel(sky::World& world, int n) {
   sky::keys::write(world.settings(), sky::keys::LoadLevel, n);
 }
 
+// What the game is made of before its first frame: the log, the stores, the world with the
+// start-up scene booted, the touch script's finger, and the music being synthesised.
+struct Session {
+  std::filesystem::path dataDir;
+  std::unique_ptr<sky::SdlMixerAudio> sound;  // windowed only; its device opens later
+  std::unique_ptr<sky::World> world;
+  std::unique_ptr<sky::Game> game;
+  sky::ScriptedPointer scripted;
+  double scriptEnd = 0.0;
+  std::future<bool> sounds;
+};
+
+// `script` has been read already (its faults are the user's to mend before anything starts).
+std::unique_ptr<Session> makeSession(const Options& o, int width, int height, const sky::TouchScript* script) {
+  auto session = std::make_unique<Session>();
+  Session& s = *session;
+  s.dataDir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
+  auto log = sky::Log::create(s.dataDir);
+  sky::Log& logRef = *log;
+  if (!o.headless) s.sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); });
+  sky::WorldOptions wo;
+  wo.log = std::move(log);
+  wo.dataDir = s.dataDir;
+  wo.seed = o.seed;
+  wo.stringsDir = sky::Game::assetsDir() / "i18n";
+  wo.audio = s.sound.get();
+  s.world = std::make_unique<sky::World>(std::move(wo));
+  sky::World& world = *s.world;
+  world.events().setScreenSize(width, height);
+  if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
+  world.adNetwork().settings().fill = o.adFill;
+  s.game = std::make_unique<sky::Game>(world);
+  if (o.level > 0) startAtLevel(world, o.level);
+  // The sounds are synthesised once per run; start now, beside the start-up scene, so the
+  // first level load does not wait a quarter of a second for the music.
+  s.sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
+
+  if (script) {
+    script->feed(s.scripted);
+    s.scriptEnd = s.scripted.endTime();
+    world.pointer().setSource(&s.scripted);
+  }
+  s.game->boot();
+  return session;
+}
+
+int runHeadless(const Options& o, Session& s) {
+  sky::World& world = *s.world;
+  world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
+  const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
+  world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
+                   s.scriptEnd, o.fps);
+  sky::HeadlessRunner(world, o.fps).runSeconds(s.scriptEnd + seconds);
+  sky::SettingsStore& store = world.settings();
+  world.log().info("skylanes: stopped after {} frames; LevelNum {}, LoadLevel {}, AllCoin {}, AllKey {}",
+                   world.time().frameCount(), sky::keys::read(store, sky::keys::LevelNum),
+                   sky::keys::read(store, sky::keys::LoadLevel), sky::keys::read(store, sky::keys::AllCoin),
+                   sky::keys::read(store, sky::keys::AllKey));
+  return 0;
+}
+
 int runGame(const Options& o, int width, int height) {
-  if (!o.headless && !hasDisplay()) {
+  std::optional<sky::TouchScript> script;
+  if (!o.script.empty()) {
+    script = sky::TouchScript::load(o.script, static_cast<float>(height));
+    if (!script->ok()) {
+      std::cerr << script->error() << "\n";
+      return 2;
+    }
+  }
+  const sky::TouchScript* finger = script ? &*script : nullptr;
+  if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger));
+  if (!hasDisplay()) {
     std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "run with --headless, or under xvfb-run\n";
     return 1;
   }
-  const auto dir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
-  auto log = sky::Log::create(dir);
-  sky::Log& logRef = *log;
-  std::unique_ptr<sky::SdlMixerAudio> sound;
-  if (!o.headless)
-    sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); });
-  sky::WorldOptions wo;
-  wo.log = std::move(log);
-  wo.dataDir = dir;
-  wo.seed = o.seed;
-  wo.stringsDir = sky::Game::assetsDir() / "i18n";
-  wo.audio = sound.get();
-  sky::World world(std::move(wo));
-  world.events().setScreenSize(width, height);
-  if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
-  world.adNetwork().settings().fill = o.adFill;
-  sky::Game game(world);
-  if (o.level > 0) startAtLevel(world, o.level);
-  // The sounds are synthesised once per run; start now, beside the start-up scene, so the
-  // first level load does not wait a quarter of a second for the music.
-  auto sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
 
-  sky::ScriptedPointer scripted;
-  double scriptEnd = 0.0;
-  if (!o.script.empty()) {
-    sky::TouchScript script = sky::TouchScript::load(o.script, static_cast<float>(height));
-    if (!script.ok()) {
-      std::cerr << script.error() << "\n";
-      return 2;
-    }
-    script.feed(scripted);
-    scriptEnd = scripted.endTime();
-    world.pointer().setSource(&scripted);
-  }
-  game.boot();
-
-  if (o.headless) {
-    world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
-    const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
-    world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
-                     scriptEnd, o.fps);
-    sky::HeadlessRunner(world, o.fps).runSeconds(scriptEnd + seconds);
-    sky::SettingsStore& s = world.settings();
-    world.log().info("skylanes: stopped after {} frames; LevelNum {}, LoadLevel {}, AllCoin {}, AllKey {}",
-                     world.time().frameCount(), sky::keys::read(s, sky::keys::LevelNum),
-                     sky::keys::read(s, sky::keys::LoadLevel), sky::keys::read(s, sky::keys::AllCoin),
-                     sky::keys::read(s, sky::keys::AllKey));
-    return 0;
-  }
-
-  world.adNetwork().settings().viewerClosesAfter = -1.0f;  // the player closes adverts
-  sky::PictureLibrary pictures([&world](const std::string& m) { world.log().warn(m); });
-  sky::TextRasterizer text([&world](const std::string& m) { world.log().warn(m); });
+  // Opening the window takes about a tenth of a second on the main thread (SDL wants it
+  // there); the game is made on a second thread meanwhile.
+  auto making = std::async(std::launch::async, [&o, width, height, finger] { return makeSession(o, width, height, finger); });
   sky::WindowOptions w;
   w.width = width;
   w.height = height;
   w.fullscreen = o.fullscreen;
+  std::string windowError;
+  std::unique_ptr<sky::SdlWindow> window = sky::openWindow(w, windowError);
+  const std::unique_ptr<Session> session = making.get();
+  if (!window) {
+    std::cerr << windowError << "\n";
+    return 1;
+  }
+  sky::World& world = *session->world;
+  world.adNetwork().settings().viewerClosesAfter = -1.0f;  // the player closes adverts
+  sky::PictureLibrary pictures([&world](const std::string& m) { world.log().warn(m); });
+  sky::TextRasterizer text([&world](const std::string& m) { world.log().warn(m); });
   w.seconds = o.seconds > 0.0 ? o.seconds : (o.screenshot.empty() ? 0.0 : 3.0);
-  if (!o.script.empty() && o.seconds < 0.0) w.seconds = scriptEnd + 5.0;
+  if (!o.script.empty() && o.seconds < 0.0) w.seconds = session->scriptEnd + 5.0;
   w.screenshotFile = o.screenshot;
-  w.screenshotFolder = dir.string();
+  w.screenshotFolder = session->dataDir.string();
   w.device = &world.device();
   w.pictures = &pictures;
   w.text = &text;
   w.keepPointerSource = !o.script.empty();
   w.log = [&world](const std::string& line) { world.log().info(line); };
-  w.onFirstFrame = [&world, &o, &sound] {
+  w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
-    sound->open();  // finding the sound device waited until the window showed something
+    session->sound->open();  // finding the sound device waited until the window showed something
   };
   w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
     sky::GameObject* canvas = world.find("Canvas");
@@ -151,7 +185,7 @@ int runGame(const Options& o, int width, int height) {
       }
     return false;
   };
-  const sky::WindowedResult r = sky::runWindowed(world, w);
+  const sky::WindowedResult r = sky::runWindowed(world, *window, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
   return r.exitCode;
 }

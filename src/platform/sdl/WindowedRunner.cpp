@@ -52,19 +52,8 @@ struct Plugged {
   }
 };
 
-WindowedResult run(World& world, const WindowOptions& options) {
-  SdlWindow::Settings settings;
-  settings.title = options.title;
-  settings.width = options.width;
-  settings.height = options.height;
-  settings.fullscreen = options.fullscreen;
-  settings.vsync = options.vsync;
-  settings.msaaSamples = options.msaaSamples;
-  std::string error;
-  std::unique_ptr<SdlWindow> window = SdlWindow::open(settings, error);
-  if (!window) return {1, "skylanes: " + error};
-
-  GlRenderer renderer(window->drawableWidth(), window->drawableHeight(), window->samples());
+WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options) {
+  GlRenderer renderer(window.drawableWidth(), window.drawableHeight(), window.samples());
   renderer.setPictureSource(options.pictures);
   renderer.setTextSource(options.text);
   SdlPointerSource pointer;
@@ -82,7 +71,7 @@ WindowedResult run(World& world, const WindowOptions& options) {
   const double stopAfter = options.seconds > 0.0 ? options.seconds : (options.screenshotFile.empty() ? 0.0 : 1.0);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
-  const double interval = refreshInterval(window->handle());
+  const double interval = refreshInterval(window.handle());
   Uint64 last = start;
   bool first = true, running = true, saveNow = false, presentedOnce = false;
   WindowedResult result;
@@ -94,7 +83,7 @@ WindowedResult run(World& world, const WindowOptions& options) {
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         switch (e.key.keysym.sym) {
-          case SDLK_F11: window->toggleFullscreen(); break;
+          case SDLK_F11: window.toggleFullscreen(); break;
           case SDLK_F12: saveNow = true; break;
           case SDLK_ESCAPE:
           case SDLK_AC_BACK:
@@ -106,8 +95,8 @@ WindowedResult run(World& world, const WindowOptions& options) {
     }
     if (!running) break;
 
-    const int dw = window->drawableWidth(), dh = window->drawableHeight();
-    pointer.setSurface(window->windowWidth(), window->windowHeight(), dw, dh);
+    const int dw = window.drawableWidth(), dh = window.drawableHeight();
+    pointer.setSurface(window.windowWidth(), window.windowHeight(), dw, dh);
     renderer.setDrawableSize(dw, dh);
     world.events().setScreenSize(dw, dh);
     if (Camera* camera = Camera::main(world)) camera->setScreenSize(dw, dh);  // rays match the picture
@@ -131,7 +120,7 @@ WindowedResult run(World& world, const WindowOptions& options) {
     }
     // A new scene shows once it has started; until then there is nothing to wait for.
     const bool shown = !world.sceneLoadedThisFrame();
-    if (shown) window->present();
+    if (shown) window.present();
     if (shown && !presentedOnce) {
       presentedOnce = true;
       if (options.onFirstFrame) options.onFirstFrame();
@@ -145,12 +134,32 @@ WindowedResult run(World& world, const WindowOptions& options) {
 
 }  // namespace
 
-WindowedResult runWindowed(World& world, const WindowOptions& options) {
+std::unique_ptr<SdlWindow> openWindow(const WindowOptions& options, std::string& error) {
+  SdlWindow::Settings settings;
+  settings.title = options.title;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  settings.vsync = options.vsync;
+  settings.msaaSamples = options.msaaSamples;
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(settings, error);
+  if (!window) error = "skylanes: " + error;
+  return window;
+}
+
+WindowedResult runWindowed(World& world, SdlWindow& window, const WindowOptions& options) {
   try {
-    return run(world, options);
+    return run(world, window, options);
   } catch (const std::exception& e) {
     return {1, std::string("skylanes: the window failed: ") + e.what()};
   }
+}
+
+WindowedResult runWindowed(World& world, const WindowOptions& options) {
+  std::string error;
+  std::unique_ptr<SdlWindow> window = openWindow(options, error);
+  if (!window) return {1, error};
+  return runWindowed(world, *window, options);
 }
 
 }  // namespace sky

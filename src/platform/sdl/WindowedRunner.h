@@ -2,6 +2,7 @@
 // renderer into a world, and steps it at the display's pace until it is closed.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/sdl/WindowOptions.h"
@@ -9,14 +10,21 @@
 namespace sky {
 
 class World;
+class SdlWindow;
 
 struct WindowedResult {
   int exitCode = 0;
   std::string error;  // one line for the user when the window could not run (no display, no GL)
 };
 
-// Runs `world` in a window until it is closed, Esc quits, or `options.seconds` have passed.
+// Opens the window `options` describe (size, full screen, vsync, multisampling); nullptr and
+// a one-line `error` for the user when there is no display or no GL 3.3.
+std::unique_ptr<SdlWindow> openWindow(const WindowOptions& options, std::string& error);
+
+// Runs `world` in `window` until it is closed, Esc quits, or `options.seconds` have passed.
 // Nothing of the world is changed afterwards but its pointer source and the renderer's removal.
+WindowedResult runWindowed(World& world, SdlWindow& window, const WindowOptions& options);
+// The same in a window it opens first.
 WindowedResult runWindowed(World& world, const WindowOptions& options);
 
 }  // namespace sky
