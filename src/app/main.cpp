@@ -27,6 +27,7 @@
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/store/DataDir.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InterfacePrefetch.h"
 #include "shell/StoredKeys.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
@@ -72,6 +73,8 @@ struct Session {
   std::unique_ptr<sky::SdlMixerAudio> sound;  // windowed only; its device opens later
   std::unique_ptr<sky::World> world;
   std::unique_ptr<sky::Game> game;
+  std::unique_ptr<sky::PictureLibrary> pictures;  // windowed only
+  std::unique_ptr<sky::TextRasterizer> text;      // windowed only
   sky::ScriptedPointer scripted;
   double scriptEnd = 0.0;
   std::future<bool> sounds;
@@ -108,6 +111,11 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     world.pointer().setSource(&s.scripted);
   }
   s.game->boot();
+  if (!o.headless) {
+    s.pictures = std::make_unique<sky::PictureLibrary>([&world](const std::string& m) { world.log().warn(m); });
+    s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
+    sky::prefetchInterface(world, s.pictures.get(), s.text.get());  // the start-up screen's pictures and labels
+  }
   return session;
 }
 
@@ -159,15 +167,13 @@ int runGame(const Options& o, int width, int height) {
   }
   sky::World& world = *session->world;
   world.adNetwork().settings().viewerClosesAfter = -1.0f;  // the player closes adverts
-  sky::PictureLibrary pictures([&world](const std::string& m) { world.log().warn(m); });
-  sky::TextRasterizer text([&world](const std::string& m) { world.log().warn(m); });
   w.seconds = o.seconds > 0.0 ? o.seconds : (o.screenshot.empty() ? 0.0 : 3.0);
   if (!o.script.empty() && o.seconds < 0.0) w.seconds = session->scriptEnd + 5.0;
   w.screenshotFile = o.screenshot;
   w.screenshotFolder = session->dataDir.string();
   w.device = &world.device();
-  w.pictures = &pictures;
-  w.text = &text;
+  w.pictures = session->pictures.get();
+  w.text = session->text.get();
   w.keepPointerSource = !o.script.empty();
   w.log = [&world](const std::string& line) { world.log().info(line); };
   w.onFirstFrame = [&world, &o, &session] {

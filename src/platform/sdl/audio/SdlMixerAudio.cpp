@@ -1,5 +1,7 @@
 #include "platform/sdl/audio/SdlMixerAudio.h"
 
+#include "platform/sdl/audio/MixerLibrary.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -19,6 +21,12 @@ SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {}
 bool SdlMixerAudio::open() {
   if (tried_) return open_;
   tried_ = true;
+  std::string missing;
+  mix_ = MixerLibrary::load(missing);
+  if (!mix_) {
+    if (log_) log_("No sound: " + missing + "; the game runs without sound.");
+    return false;
+  }
   if (!tryOpen()) {
     const std::string problem = SDL_GetError();
     // No sound card: the dummy driver keeps the mixer (and its timing) running, unheard.
@@ -31,24 +39,24 @@ bool SdlMixerAudio::open() {
                  : "No sound device (" + problem + "), and SDL's dummy audio driver failed too (" +
                        std::string(SDL_GetError()) + "); the game runs without sound.");
   }
-  if (open_ && !channelUsed_.empty()) Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
+  if (open_ && !channelUsed_.empty()) mix_->AllocateChannels(static_cast<int>(channelUsed_.size()));
   return open_;
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    for (auto& [key, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
-    Mix_CloseAudio();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
+    if (music_) mix_->FreeMusic(music_);
+    for (auto& [key, loaded] : chunks_) mix_->FreeChunk(loaded.chunk);
+    mix_->CloseAudio();
   }
-  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (mix_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixerAudio::tryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) return false;
+  if (mix_->OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) return false;
   open_ = true;
   return true;
 }
@@ -64,7 +72,7 @@ AudioBackend::Voice SdlMixerAudio::openVoice() {
   if (freeSlot == channelUsed_.end()) {
     channelUsed_.push_back(true);
     channelClips_.emplace_back();
-    if (open_) Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
+    if (open_) mix_->AllocateChannels(static_cast<int>(channelUsed_.size()));
   } else {
     *freeSlot = true;
   }
@@ -82,39 +90,39 @@ void SdlMixerAudio::play(Voice voice, std::shared_ptr<const AudioClip> clip, flo
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return;
   channelClips_[static_cast<std::size_t>(voice)] = std::move(clip);
-  Mix_Volume(voice, mixVolume(volume));
-  Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+  mix_->Volume(voice, mixVolume(volume));
+  mix_->PlayChannel(voice, chunk, loop ? -1 : 0);
 }
 
 void SdlMixerAudio::stop(Voice voice) {
   if (!valid(voice)) return;
-  if (open_) Mix_HaltChannel(voice);
+  if (open_) mix_->HaltChannel(voice);
   channelClips_[static_cast<std::size_t>(voice)].reset();
 }
 
 void SdlMixerAudio::pause(Voice voice) {
-  if (valid(voice) && open_) Mix_Pause(voice);
+  if (valid(voice) && open_) mix_->Pause(voice);
 }
 
 void SdlMixerAudio::resume(Voice voice) {
-  if (valid(voice) && open_) Mix_Resume(voice);
+  if (valid(voice) && open_) mix_->Resume(voice);
 }
 
 void SdlMixerAudio::setVolume(Voice voice, float volume) {
-  if (valid(voice) && open_) Mix_Volume(voice, mixVolume(volume));
+  if (valid(voice) && open_) mix_->Volume(voice, mixVolume(volume));
 }
 
 bool SdlMixerAudio::playing(Voice voice) const {
-  return valid(voice) && open_ && Mix_Playing(voice) != 0 && Mix_Paused(voice) == 0;
+  return valid(voice) && open_ && mix_->Playing(voice) != 0 && mix_->Paused(voice) == 0;
 }
 
 void SdlMixerAudio::playMusic(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!clip || !open()) return;
   if (clip != musicClip_) {
     stopMusic();
-    if (music_) Mix_FreeMusic(music_);
+    if (music_) mix_->FreeMusic(music_);
     musicWav_ = clip->toWav();
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
+    music_ = mix_->LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
     if (!music_) {
       musicClip_.reset();
       if (log_) log_("Cannot load the music \"" + clip->name() + "\": " + SDL_GetError());
@@ -123,38 +131,38 @@ void SdlMixerAudio::playMusic(std::shared_ptr<const AudioClip> clip, float volum
     musicClip_ = std::move(clip);
   }
   if (!music_) return;
-  Mix_VolumeMusic(mixVolume(volume));
-  Mix_PlayMusic(music_, loop ? -1 : 0);
+  mix_->VolumeMusic(mixVolume(volume));
+  mix_->PlayMusic(music_, loop ? -1 : 0);
 }
 
 void SdlMixerAudio::stopMusic() {
-  if (open_) Mix_HaltMusic();
+  if (open_) mix_->HaltMusic();
 }
 
 void SdlMixerAudio::pauseMusic() {
-  if (open_) Mix_PauseMusic();
+  if (open_) mix_->PauseMusic();
 }
 
 void SdlMixerAudio::resumeMusic() {
-  if (open_) Mix_ResumeMusic();
+  if (open_) mix_->ResumeMusic();
 }
 
 void SdlMixerAudio::setMusicVolume(float volume) {
-  if (open_) Mix_VolumeMusic(mixVolume(volume));
+  if (open_) mix_->VolumeMusic(mixVolume(volume));
 }
 
-bool SdlMixerAudio::musicPlaying() const { return open_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+bool SdlMixerAudio::musicPlaying() const { return open_ && mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0; }
 
 void SdlMixerAudio::update(double /*realSeconds*/, std::uint64_t /*frame*/) {
   // A channel that ran to its end lets go of its clip.
   for (std::size_t c = 0; c < channelClips_.size(); ++c)
-    if (channelClips_[c] && open_ && Mix_Playing(static_cast<int>(c)) == 0) channelClips_[c].reset();
+    if (channelClips_[c] && open_ && mix_->Playing(static_cast<int>(c)) == 0) channelClips_[c].reset();
   for (auto it = chunks_.begin(); it != chunks_.end();) {
     if (!it->second.clip.expired()) {
       ++it;
       continue;
     }
-    Mix_FreeChunk(it->second.chunk);
+    mix_->FreeChunk(it->second.chunk);
     it = chunks_.erase(it);
   }
 }
@@ -163,11 +171,11 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const std::shared_ptr<const AudioClip>& clip)
   auto it = chunks_.find(clip.get());
   if (it != chunks_.end() && it->second.clip.lock() == clip) return it->second.chunk;
   if (it != chunks_.end()) {
-    Mix_FreeChunk(it->second.chunk);  // an old clip that lived at the same address
+    mix_->FreeChunk(it->second.chunk);  // an old clip that lived at the same address
     chunks_.erase(it);
   }
   const std::vector<std::uint8_t> wav = clip->toWav();
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) {
     if (log_) log_("Cannot load the sound \"" + clip->name() + "\": " + SDL_GetError());
     return nullptr;

@@ -1,8 +1,8 @@
 // The sound back end of the windowed program, on SDL2_mixer: one mixer channel
 // per voice, clips loaded from in-memory WAVs, one music stream. Without a
 // sound card it falls back to SDL's dummy driver and runs silent, saying so once.
-// The device opens when first needed (or when asked), so that finding it, which can take
-// a tenth of a second, does not hold up the window.
+// The device opens when first needed (or when asked), so that loading the mixer and finding
+// the device, which can take a tenth of a second, do not hold up the window.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace sky {
+
+struct MixerLibrary;
 
 class SdlMixerAudio : public AudioBackend {
  public:
@@ -65,6 +67,7 @@ class SdlMixerAudio : public AudioBackend {
   bool valid(Voice voice) const;
 
   Report log_;
+  const MixerLibrary* mix_ = nullptr;  // loaded at the first open
   bool tried_ = false;  // the device is opened once, at the first need
   bool open_ = false;
   std::map<const AudioClip*, Loaded> chunks_;

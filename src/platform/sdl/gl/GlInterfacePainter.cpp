@@ -13,6 +13,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LabelRequest.h"
 #include "platform/ui/Text.h"
 
 namespace sky {
@@ -27,18 +28,6 @@ Vertex at(Vec2 p, Vec2 uv, const Vec4& colour, float shape) { return {Vec3(p, 0.
 Vec2 uvOf(const Rect& rect, Vec2 p) {
   const Vec2 size = glm::max(rect.size, Vec2(1e-6f));
   return {(p.x - rect.min.x) / size.x, 1.0f - (p.y - rect.min.y) / size.y};
-}
-
-TextRequest::Align horizontalAlign(TextAlignment a) {
-  switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft: return TextRequest::Align::Left;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight: return TextRequest::Align::Right;
-    default: return TextRequest::Align::Centre;
-  }
 }
 
 // 0 top, 1 middle, 2 bottom.
@@ -163,13 +152,8 @@ void GlInterfacePainter::fill(const Image& img, const Rect& rect, const Vec4& co
 
 void GlInterfacePainter::label(const Text& txt, const Rect& rect) {
   if (!text_) return;
-  TextRequest request;
-  request.text = txt.shownText();
+  const TextRequest request = labelRequest(txt, rect);
   if (request.text.empty()) return;
-  const UiCanvas* canvas = txt.canvas();
-  request.pixelSize = static_cast<float>(txt.fontSize()) * (canvas ? canvas->scaleFactor() : 1.0f);
-  request.maxWidth = static_cast<int>(std::floor(rect.size.x));
-  request.align = horizontalAlign(txt.alignment());
   const Bitmap* bitmap = text_->text(request);
   if (!bitmap || bitmap->empty()) return;
   if (bitmap->version == 0) flush();
