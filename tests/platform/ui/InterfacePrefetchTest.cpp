@@ -68,7 +68,8 @@ TEST(InterfacePrefetch, AsksForWhatIsShownAtTheCanvasScaleAndNothingHidden) {
   EXPECT_EQ(texts.asked[1].text, "Loading...");
   // What the renderer asks for when it draws the same label in the same place.
   for (const DrawItem& item : scene.canvas->drawList()) {
-    if (item.graphic == &title) EXPECT_EQ(labelRequest(title, item.rect), texts.asked[0]);
+    if (item.graphic != &title) continue;
+    EXPECT_EQ(labelRequest(title, item.rect), texts.asked[0]);
   }
 }
 
