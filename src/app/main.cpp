@@ -171,6 +171,7 @@ int runGame(const Options& o, int width, int height) {
   if (!o.script.empty() && o.seconds < 0.0) w.seconds = session->scriptEnd + 5.0;
   w.screenshotFile = o.screenshot;
   w.screenshotFolder = session->dataDir.string();
+  w.programFolder = (session->dataDir / "shaders").string();
   w.device = &world.device();
   w.pictures = session->pictures.get();
   w.text = session->text.get();

@@ -23,6 +23,7 @@ struct WindowOptions {
   double seconds = 0.0;         // stop after this many real seconds; 0 runs until closed
   std::string screenshotFile;   // save the last frame as a PNG here, then stop (1 s if no seconds)
   std::string screenshotFolder; // where F12 saves (the data folder); empty: the working folder
+  std::string programFolder;    // linked shader programs kept between runs; empty: none kept
 
   // Esc: close an open panel and return true, or return false to quit. Unset: Esc quits.
   std::function<bool()> onEscape;

@@ -53,7 +53,7 @@ struct Plugged {
 };
 
 WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options) {
-  GlRenderer renderer(window.drawableWidth(), window.drawableHeight(), window.samples());
+  GlRenderer renderer(window.drawableWidth(), window.drawableHeight(), window.samples(), options.programFolder);
   renderer.setPictureSource(options.pictures);
   renderer.setTextSource(options.text);
   SdlPointerSource pointer;

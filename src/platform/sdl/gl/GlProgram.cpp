@@ -3,6 +3,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
+#include "platform/sdl/gl/GlProgramCache.h"
+
 namespace sky {
 
 namespace {
@@ -25,7 +27,8 @@ GLuint compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, GlProgramCache* cache) {
+  if (cache && (id_ = cache->load(vertexSource, fragmentSource)) != 0) return;
   const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
   GLuint fs = 0;
   try {
@@ -37,6 +40,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
+  if (cache) glProgramParameteri(id_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -48,6 +52,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     glDeleteProgram(id_);
     throw std::runtime_error(std::string("shader program does not link: ") + log);
   }
+  if (cache) cache->store(id_, vertexSource, fragmentSource);
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }

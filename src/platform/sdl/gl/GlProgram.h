@@ -10,10 +10,13 @@
 
 namespace sky {
 
+class GlProgramCache;
+
 class GlProgram {
  public:
-  // Compiles and links; throws std::runtime_error with the driver's log when it fails.
-  GlProgram(const char* vertexSource, const char* fragmentSource);
+  // Loads the program from `cache` when it holds it; otherwise compiles and links (and
+  // keeps the result there). Throws std::runtime_error with the driver's log when it fails.
+  GlProgram(const char* vertexSource, const char* fragmentSource, GlProgramCache* cache = nullptr);
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
   ~GlProgram();

@@ -17,6 +17,7 @@
 #include "platform/sdl/gl/GlInterfacePainter.h"
 #include "platform/sdl/gl/GlMeshCache.h"
 #include "platform/sdl/gl/GlProgram.h"
+#include "platform/sdl/gl/GlProgramCache.h"
 #include "platform/sdl/gl/GlShaders.h"
 #include "platform/sdl/gl/GlSpriteBatch.h"
 
@@ -71,9 +72,10 @@ void depthDefaults() {
 }  // namespace
 
 struct GlRenderer::Impl {
-  Impl(int w, int h, int windowSamples)
-      : meshProgram(shaders::kMeshVertex, shaders::kMeshFragment),
-        spriteProgram(shaders::kSpriteVertex, shaders::kSpriteFragment),
+  Impl(int w, int h, int windowSamples, const std::filesystem::path& programFolder)
+      : programs(programFolder),
+        meshProgram(shaders::kMeshVertex, shaders::kMeshFragment, &programs),
+        spriteProgram(shaders::kSpriteVertex, shaders::kSpriteFragment, &programs),
         painter(spriteProgram, batch),
         ownSmoothing(windowSamples == 0) {
     resize(w, h);
@@ -98,6 +100,7 @@ struct GlRenderer::Impl {
   void drawParticles(const Mat4& viewProjection, const Mat4& view, const Vec3& eye);
   Mat4 shakeOffset(float seconds);
 
+  GlProgramCache programs;
   GlProgram meshProgram;
   GlProgram spriteProgram;
   GlMeshCache meshes;
@@ -408,8 +411,9 @@ Mat4 GlRenderer::Impl::shakeOffset(float seconds) {
   return glm::translate(Mat4(1.0f), offset * strength);
 }
 
-GlRenderer::GlRenderer(int drawableWidth, int drawableHeight, int windowSamples)
-    : impl_(std::make_unique<Impl>(drawableWidth, drawableHeight, windowSamples)) {}
+GlRenderer::GlRenderer(int drawableWidth, int drawableHeight, int windowSamples,
+                       const std::filesystem::path& programFolder)
+    : impl_(std::make_unique<Impl>(drawableWidth, drawableHeight, windowSamples, programFolder)) {}
 
 GlRenderer::~GlRenderer() = default;
 

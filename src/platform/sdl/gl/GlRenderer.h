@@ -2,6 +2,7 @@
 // shadows under whatever casts them, line ribbons, particles, then the interface on top.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/core/FrameSystem.h"
@@ -25,7 +26,8 @@ class GlRenderer : public FrameSystem {
 
   // Needs the window's GL 3.3 context current. `windowSamples` is the window's multisample
   // count: with none, the renderer draws into its own multisampled buffer for smooth edges.
-  GlRenderer(int drawableWidth, int drawableHeight, int windowSamples);
+  // `programFolder` keeps the linked shader programs between runs (empty: compiled each time).
+  GlRenderer(int drawableWidth, int drawableHeight, int windowSamples, const std::filesystem::path& programFolder = {});
   ~GlRenderer() override;
 
   // The size in pixels of what it draws into (the window's drawable size).
