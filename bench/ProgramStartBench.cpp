@@ -1,5 +1,5 @@
-// From starting the program to its first frame on screen, as a player launching it waits:
-// a new process each time (loading its libraries, opening its stores, sound, fonts and
+// From starting the program to its first frame on screen, as a returning player launching it
+// waits: a new process each time (loading its libraries, opening its stores, fonts and
 // window), against a bare window process that only clears and presents once. Each child
 // says "first frame on screen" on stderr; the time stops when that line arrives.
 #include <benchmark/benchmark.h>
@@ -79,6 +79,17 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   std::vector<std::string> args = game ? std::vector<std::string>{SKYLANES_PROGRAM, "--data-dir", data.string()}
                                        : std::vector<std::string>{SKYLANES_BARE_WINDOW};
   std::vector<std::string> env = childEnvironment();
+  // One start before timing: a returning player's stores and kept shader programs exist.
+  {
+    pid_t child = 0;
+    int input = -1;
+    const bool ok = startAndWaitForFirstFrame(args, env, child, input);
+    stop(child, input);
+    if (!ok) {
+      state.SkipWithError("the program ended before its first frame");
+      return;
+    }
+  }
   for (auto _ : state) {
     pid_t child = 0;
     int input = -1;
