@@ -1,12 +1,12 @@
 #include "platform/sdl/audio/SdlMixerAudio.h"
 
-#include "platform/sdl/audio/MixerLibrary.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/sdl/audio/MixerLibrary.h"
 
 namespace sky {
 
