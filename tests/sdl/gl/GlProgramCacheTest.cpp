@@ -69,7 +69,7 @@ TEST_F(GlProgramCacheTest, TheNextRunLoadsWhatThisOneCompiled) {
 TEST_F(GlProgramCacheTest, ADamagedFileIsCompiledAgainAndReplaced) {
   { GlProgramCache cache(folder_); GlProgram p(shaders::kSpriteVertex, shaders::kSpriteFragment, &cache); }
   const fs::path file = fs::directory_iterator(folder_)->path();
-  for (const std::string& damage : {std::string("SKYPROG1\x01\x02\x03\x04 not a program at all", 35),
+  for (const std::string& damage : {std::string("SKYPROG1") + std::string("\x01\x02\x03\x04", 4) + " not a program at all",
                                     std::string("garbage"), std::string()}) {
     SCOPED_TRACE(damage.size());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << damage;
