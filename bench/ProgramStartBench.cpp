@@ -36,8 +36,15 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 // Starts `args`, waits for its first-frame line; false if it ended before saying it.
 bool startAndWaitForFirstFrame(std::vector<std::string> args, std::vector<std::string>& env, pid_t& child,
                                int& input) {
+  child = 0;
+  input = -1;
   int err[2], in[2];
-  if (pipe(err) != 0 || pipe(in) != 0) return false;
+  if (pipe(err) != 0) return false;
+  if (pipe(in) != 0) {
+    close(err[0]);
+    close(err[1]);
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
@@ -52,6 +59,7 @@ bool startAndWaitForFirstFrame(std::vector<std::string> args, std::vector<std::s
   close(in[0]);
   input = in[1];
   if (spawned != 0) {
+    child = 0;
     close(err[0]);
     return false;
   }
@@ -67,7 +75,8 @@ bool startAndWaitForFirstFrame(std::vector<std::string> args, std::vector<std::s
 }
 
 void stop(pid_t child, int input) {
-  close(input);
+  if (input >= 0) close(input);
+  if (child <= 0) return;  // never started: kill(0) would signal this whole process group
   kill(child, SIGTERM);
   int status = 0;
   waitpid(child, &status, 0);
