@@ -12,6 +12,9 @@ struct DrawItem {
   Graphic* graphic = nullptr;
   Rect rect;  // screen pixels
   Rect clip;  // screen pixels: the screen, narrowed by every RectMask above the element
+
+  // Whether drawing it would put anything on screen: it has an area and is not fully clear.
+  bool visible() const;
 };
 
 }  // namespace sky

@@ -14,7 +14,7 @@ namespace sky {
 void prefetchInterface(World& world, PictureSource* pictures, TextSource* text) {
   for (UiCanvas* canvas : world.events().canvases()) {
     for (const DrawItem& item : canvas->drawList()) {
-      if (item.rect.size.x <= 0.0f || item.rect.size.y <= 0.0f || item.graphic->alpha() <= 0.0f) continue;
+      if (!item.visible()) continue;
       if (const auto* img = dynamic_cast<const Image*>(item.graphic); img && pictures) {
         if (!img->activeSprite().empty()) pictures->picture(img->activeSprite());
       } else if (const auto* label = dynamic_cast<const Text*>(item.graphic); label && text) {

@@ -50,7 +50,7 @@ int GlInterfacePainter::paint(World& world, int width, int height) {
   int drawn = 0;
   for (UiCanvas* canvas : events.canvases()) {
     for (const DrawItem& item : canvas->drawList()) {
-      if (item.rect.size.x <= 0.0f || item.rect.size.y <= 0.0f || item.graphic->alpha() <= 0.0f) continue;
+      if (!item.visible()) continue;
       useClip(item.clip);
       if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
         image(*img, item.rect, events);

@@ -79,12 +79,21 @@ void CairoStyle::fill(cairo_t* cr, const Path& path, Colour colour) {
   cairo_fill(cr);
 }
 
-void CairoStyle::fillStroke(cairo_t* cr, const Path& path, Colour colour, Colour line, double width) {
-  cairo_save(cr);
+namespace {
+
+// Traces `path` afresh, with the round joins and caps every outline of the icons uses.
+void roundPath(cairo_t* cr, const CairoStyle::Path& path) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_new_path(cr);
   path(cr);
+}
+
+}  // namespace
+
+void CairoStyle::fillStroke(cairo_t* cr, const Path& path, Colour colour, Colour line, double width) {
+  cairo_save(cr);
+  roundPath(cr, path);
   source(cr, colour);
   cairo_fill_preserve(cr);
   source(cr, line);
@@ -95,10 +104,7 @@ void CairoStyle::fillStroke(cairo_t* cr, const Path& path, Colour colour, Colour
 
 void CairoStyle::stroke(cairo_t* cr, const Path& path, Colour colour, double width) {
   cairo_save(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_new_path(cr);
-  path(cr);
+  roundPath(cr, path);
   source(cr, colour);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
