@@ -238,6 +238,9 @@ void buildSound(World& w) {
 }  // namespace
 
 void buildLevelScene(World& w) {
+  // Every level starts at normal speed: a crash's slow motion ends with its level (its
+  // delayed return to 1 went with the old scene's objects).
+  w.time().setTimeScale(1.0f);
   buildCamera(w);
   buildSound(w);
   w.createObject("Middleware").addComponent<Middleware>();

@@ -103,7 +103,19 @@ bool Line::holdPart() {
     line->setPositions(move->paintPos);
     nowPoint = GetMousePosition();
   }
+  if (move->isDone && move->paintPos.size() < PlaneMove::kPointsToFly) dropShortPath(*move, *line);
   return true;
+}
+
+void Line::dropShortPath(PlaneMove& move, LineRenderer& line) {
+  world().log().info("The path of " + move.gameObject().tag() + " reached its strip with " +
+                     std::to_string(move.paintPos.size()) + " points, too few to fly: cleared, draw it again");
+  move.paintPos.clear();
+  move.isDone = false;
+  line.setPositionCount(0);
+  // This touch is over: its release launches nothing, and the next touch draws afresh.
+  isCanMove = false;
+  canMove = false;
 }
 
 void Line::releasePart() {

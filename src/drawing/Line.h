@@ -18,6 +18,7 @@ namespace sky {
 
 class AdsManager;
 class LineRenderer;
+class PlaneMove;
 
 class Line : public Behaviour {
  public:
@@ -70,6 +71,8 @@ class Line : public Behaviour {
   bool touchDownPart();  // false: the touch step ends for this frame
   bool holdPart();       // false: the touch step ends for this frame
   void releasePart();
+  // A path that reached its strip too short to fly is cleared, so the plane is not locked.
+  void dropShortPath(PlaneMove& move, LineRenderer& line);
   std::optional<RaycastHit> castFromFinger(Ray& into, float maxDistance);
   GameObject* missileBelowTurret() const;
   void putPillarsAtRest(bool restoreColour);

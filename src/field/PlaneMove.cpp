@@ -51,7 +51,7 @@ void PlaneMove::Move() {
     AllColliderReback();
   }
 
-  if (paintPos.size() < 4 || isLastPoint) return;
+  if (paintPos.size() < kPointsToFly || isLastPoint) return;
 
   const int n = presentPointNum;
   const Vec3 a = paintPos[static_cast<std::size_t>(n)];

@@ -2,6 +2,7 @@
 // segment at a time at 7 units a second; an idle plane bobs in place.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -14,6 +15,7 @@ class PlaneMove : public Behaviour {
  public:
   static Handle<PlaneMove> PlaneMoveInhere;
   static constexpr float kSpeed = 7.0f;  // world units per second
+  static constexpr std::size_t kPointsToFly = 4;  // shorter paths never leave the ground
 
   std::vector<Vec3> paintPos;     // the path, world points
   int presentPointNum = 0;        // the point flown to or just reached; 0 when not in flight

@@ -25,7 +25,8 @@ struct TweenState {
   bool autoKill = true;
   bool killed = false;
   bool completed = false;
-  std::uint64_t bornInFrame = 0;  // it counts time from the frame after this one
+  std::uint64_t bornInFrame = 0;  // it counts time from the frame after this one...
+  double carried = -1.0;          // ...unless it was started by a completion: the time left of that frame
   std::shared_ptr<const Lifetime> target;  // the tween ends when this dies
   std::function<void(float)> apply;        // sets the value for a shaped progress 0..1
   std::function<void()> onComplete;

@@ -19,6 +19,8 @@ Tween TweenManager::add(float seconds, std::shared_ptr<const Lifetime> target,
   s->target = std::move(target);
   s->apply = std::move(apply);
   s->bornInFrame = clock_.frameCount();
+  // A chain of empty tweens that never ends would hold the frame: past a bound, links wait.
+  if (leftOver_ >= 0.0 && ++linksThisFrame_ <= kMostLinksAFrame) s->carried = leftOver_;
   if (s->duration <= 0.0f) tween_detail::applyPosition(*s);  // zero length: the end value at once
   if (s->target) byTarget_[s->target.get()].push_back(s);
   tweens_.push_back(s);
@@ -101,24 +103,39 @@ int TweenManager::killAll(const Component& target, bool complete) {
   return killTarget(target.lifetime().get(), complete);
 }
 
+void TweenManager::complete(TweenState& s, double leftOver) {
+  const double outer = leftOver_;
+  leftOver_ = leftOver;  // tweens the completion starts begin at this tween's end
+  tween_detail::finish(s);
+  leftOver_ = outer;
+}
+
 void TweenManager::advance(float gameSeconds) {
-  const std::size_t n = tweens_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // Tweens started by completions during this pass join it (the list grows), with the
+  // time left after the instant they were started; a chain can run several links a frame.
+  linksThisFrame_ = 0;
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<TweenState> s = tweens_[i];  // a copy: callbacks may add tweens
     if (s->killed) continue;
     if (s->target && !s->target->alive) {
       s->killed = true;  // its target is gone: end silently
       continue;
     }
-    if (!s->playing || s->bornInFrame == clock_.frameCount()) continue;
+    double seconds = gameSeconds;
+    if (s->bornInFrame == clock_.frameCount()) {
+      if (s->carried < 0.0) continue;  // made by ordinary code: it counts from the next frame
+      seconds = s->carried;
+    }
+    s->carried = -1.0;
+    if (!s->playing) continue;
     const double total = tween_detail::totalLength(*s);
     if (s->duration <= 0.0f) {
-      tween_detail::finish(*s);
+      complete(*s, s->direction > 0 ? seconds : 0.0);
       continue;
     }
-    s->position += s->direction * static_cast<double>(gameSeconds);
+    s->position += s->direction * seconds;
     if (s->direction > 0 && total >= 0.0 && s->position >= total) {
-      tween_detail::finish(*s);
+      complete(*s, s->position - total);
     } else if (s->direction < 0 && s->position <= 0.0) {
       s->position = 0.0;  // back at the start: park there
       s->playing = false;

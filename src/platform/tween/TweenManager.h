@@ -49,7 +49,9 @@ class TweenManager {
   int killAll(const Component& target, bool complete = false);
 
   // Advances every playing tween by `gameSeconds`. A tween made during a frame starts
-  // counting in the next one, so a 1 s tween made at time t ends at t + 1.
+  // counting in the next one, so a 1 s tween made at time t ends at t + 1. A tween made
+  // by another's completion starts at the instant that one ended and runs on through the
+  // rest of the frame, so a chain of tweens lasts the sum of their durations.
   void advance(float gameSeconds);
   std::size_t count() const;
 
@@ -57,7 +59,11 @@ class TweenManager {
   Tween add(float seconds, std::shared_ptr<const Lifetime> target, std::function<void(float)> apply);
   int killTarget(const Lifetime* target, bool complete);
   void pruneTargets();  // drops ended tweens and targets from the index
+  void complete(TweenState& s, double leftOver);  // finishes `s`, handing on what is left of the frame
   const FrameClock& clock_;
+  double leftOver_ = -1.0;  // while a completion runs: game seconds of the frame after its end
+  static constexpr int kMostLinksAFrame = 100000;
+  int linksThisFrame_ = 0;
   std::vector<std::shared_ptr<TweenState>> tweens_;
   // The tweens of each target, so killing one target's tweens does not walk them all.
   std::unordered_map<const Lifetime*, std::vector<std::weak_ptr<TweenState>>> byTarget_;

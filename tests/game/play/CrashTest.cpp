@@ -93,5 +93,33 @@ TEST_F(Crash, RestartAfterAFailureReloadsTheSameLevelWithAnInterstitial) {
   EXPECT_EQ(world.adNetwork().showing()->format, AdFormat::Interstitial);
 }
 
+// Level 13 as a player found it: the drone's path ends on the red strip and meets the red
+// plane after it landed (a win, then a crash). The slow motion ends with that level.
+struct ShippedLevelCrash : GameFixture {};
+
+TEST_F(ShippedLevelCrash, SlowMotionFromACrashAfterTheWinDoesNotReachTheNextLevel) {
+  playLevel(13);
+  GameObject& drone = *world.findWithTag("UAV");
+  GameObject& red = *world.findWithTag("Red");
+  double t = draw({drone.transform().position(), {-4, 0, 0}, {-4, 0, 10}, {0, 0, 10}, {0, 0, 5}}, now() + 0.1);
+  t = draw({red.transform().position(), {0, 0, -3}, {0, 0, 3}, {0, 0, 7}}, t + 0.2);
+  runUntil(t);
+  for (int frame = 0; frame < 600 && !Canvas::canvasInhere->isVic; ++frame) run.runFrames(1);
+  ASSERT_TRUE(Canvas::canvasInhere->isVic);
+  for (int frame = 0; frame < 600 && world.time().timeScale() == 1.0f; ++frame) run.runFrames(1);
+  ASSERT_FLOAT_EQ(world.time().timeScale(), 0.2f);  // the drone broke on the landed plane
+  Canvas::canvasInhere->NextLevel();
+  run.runFrames(2);
+  ASSERT_EQ(world.settings().getInt("LoadLevel"), 14);
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+  // Level 14's red plane flies its 14 units and lands in about two seconds, not ten.
+  GameObject& next = *world.findWithTag("Red");
+  const double lift = draw({next.transform().position(), {-4, 0, -4}, {-4, 0, 4}, {-2, 0, 7}}, now() + 0.1);
+  runUntil(lift);
+  for (int frame = 0; frame < 600 && !Canvas::canvasInhere->isVic; ++frame) run.runFrames(1);
+  ASSERT_TRUE(Canvas::canvasInhere->isVic);
+  EXPECT_LT(now() - lift, 3.0);
+}
+
 }  // namespace
 }  // namespace sky

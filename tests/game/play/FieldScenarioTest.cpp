@@ -119,7 +119,8 @@ TEST_F(FieldPlay, CoinsPickedUpAndThenAResetGiveTheBalanceBack) {
   playLevel(17);
   const double t = draw({at("Red"), {-2, 0, -5}, {-1.5, 0, -3}, {-0.5, 0, -1}, {0.5, 0, 1}, {1.5, 0, 3}, {2, 0, 5}},
                         now() + 0.1);
-  runUntil(t + 2.0);
+  runUntil(t + 1.4);  // past three coins, before the strip
+  ASSERT_FALSE(Canvas::canvasInhere->isVic);
   const int picked = world.settings().getInt("AllCoin") - 100;
   EXPECT_GE(picked, 3);
   EXPECT_EQ(Canvas::canvasInhere->levelCoins, picked);

@@ -74,10 +74,10 @@ TEST_F(PathDrawing, ThePathEndsOverItsOwnTarmacNotAnother) {
 TEST_F(PathDrawing, FlightsGoSegmentBySegmentAtSevenUnitsASecond) {
   playLevel(1);
   PlaneMove& red = plane("Red");
-  const double lift = draw({at("Red"), {0, 0, -3}, {0, 0, 0}, {0, 0, 3}, {0, 0, 6}}, now() + 0.1);
-  runUntil(lift + 0.01);
+  const double lift = draw({at("Red"), {0, 0, -3}, {0, 0, 0}, {0, 0, 3}}, now() + 0.1);
+  runUntil(lift);
   ASSERT_GE(red.paintPos.size(), 4u);
-  EXPECT_FALSE(red.isPlaneDone);
+  ASSERT_FALSE(red.isPlaneDone);  // launched in the frame of the lift
   EXPECT_FALSE(red.gameObject().getComponent<SphereCollider>()->enabled());
   EXPECT_FALSE(world.find("Canvas")->findChild("ShopButton")->getComponent<Button>()->interactable());
   double length = 0.0;
@@ -87,6 +87,72 @@ TEST_F(PathDrawing, FlightsGoSegmentBySegmentAtSevenUnitsASecond) {
   EXPECT_FALSE(red.isPlaneDone);  // halfway
   EXPECT_FALSE(Line::LineInhere->isCanUp);
   EXPECT_NEAR(red.transform().position().y, 1.75f, 1e-3f);  // level, 0.25 above the path
+  // Halfway along the path in distance, too: the drawing's own spacing costs no time.
+  const Vec3 p = red.transform().position();
+  double along = 0.0, best = 1e9, bestAlong = 0.0;
+  for (std::size_t i = 1; i < red.paintPos.size(); ++i) {
+    const Vec3 a = red.paintPos[i - 1] + Vec3(0, 0.25f, 0), b = red.paintPos[i] + Vec3(0, 0.25f, 0);
+    const float seg = glm::distance(a, b);
+    const float u = std::clamp(glm::dot(p - a, b - a) / std::max(seg * seg, 1e-9f), 0.0f, 1.0f);
+    if (const double d = glm::distance(p, a + (b - a) * u); d < best) best = d, bestAlong = along + u * seg;
+    along += seg;
+  }
+  EXPECT_LT(best, 0.05);
+  EXPECT_NEAR(bestAlong, length / 2.0, 7.0 / 60.0);  // within one frame of flight
+  run.runSeconds(length / 7.0 * 0.5 + 1.0 / 60.0);
+  EXPECT_TRUE(red.isPlaneDone);
+}
+
+// A straight 8-unit flight whatever the spacing of the path's points and the frame rate:
+// the chain of segments ends within one frame of 8 / 7 seconds.
+struct FlightTiming : GameFixture, ::testing::WithParamInterface<std::tuple<float, float>> {};
+
+TEST_P(FlightTiming, EndsWithinAFrameOfItsLengthAtSevenUnitsASecond) {
+  const auto [spacing, fps] = GetParam();
+  playLevel(1);
+  HeadlessRunner frames(world, fps);
+  PlaneMove& red = *world.findWithTag("Red")->getComponent<PlaneMove>();
+  const Vec3 start = red.transform().position();
+  constexpr float kLength = 8.0f;
+  const int steps = static_cast<int>(std::lround(kLength / spacing));
+  for (int i = 0; i <= steps; ++i)
+    red.paintPos.push_back({start.x, 1.5f, start.z + kLength * static_cast<float>(i) / static_cast<float>(steps)});
+  red.transform().setPosition({start.x, 1.75f, start.z});
+  red.Move();  // between frames, as a release does: it counts from the next frame
+  int frameCount = 0;
+  while (!red.isPlaneDone && frameCount < 1000) {
+    frames.runFrames(1);
+    ++frameCount;
+  }
+  const double took = frameCount * frames.frameTime();
+  EXPECT_GE(took, kLength / 7.0 - 1e-4);
+  EXPECT_LT(took, kLength / 7.0 + frames.frameTime() + 1e-4);
+  EXPECT_NEAR(red.transform().position().z, start.z + kLength, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpacingsAndFrameRates, FlightTiming,
+                         ::testing::Combine(::testing::Values(0.12f, 0.2f, 1.0f), ::testing::Values(30.0f, 60.0f, 144.0f)));
+
+TEST_F(PathDrawing, ACarefulDragOntoTheStripDoesNotLockThePlane) {
+  playLevel(1);
+  PlaneMove& red = plane("Red");
+  // 1.5 units a second: under the 0.12 spacing every frame, so only the first touch and the
+  // point over the strip would be taken; such a path could never fly.
+  finger.down(now() + 0.05, screenOf(at("Red"))).glideTo(now() + 8.5, screenOf({0, 0, 6.5f}));
+  finger.up(now() + 8.6);
+  run.runSeconds(8.8);
+  EXPECT_TRUE(red.paintPos.empty());
+  EXPECT_FALSE(red.isDone);
+  EXPECT_EQ(Line::LineInhere->Lines[0]->getComponent<LineRenderer>()->positionCount(), 0);
+  EXPECT_TRUE(Line::LineInhere->redoLines.empty());  // the release launched nothing
+  EXPECT_EQ(std::count_if(world.log().lines().begin(), world.log().lines().end(),
+                          [](const std::string& l) { return l.find("too few to fly") != std::string::npos; }),
+            1);
+  // The player simply draws again, at an ordinary pace, and wins.
+  const double lift = draw({at("Red"), {0, 0, -2}, {0, 0, 2}, {0, 0, 6}}, now() + 0.1);
+  runUntil(lift);
+  for (int frame = 0; frame < 300 && !Canvas::canvasInhere->isVic; ++frame) run.runFrames(1);
+  EXPECT_TRUE(Canvas::canvasInhere->isVic);
 }
 
 TEST_F(PathDrawing, TouchingTheFieldFreezesFlightsAtTheirStart) {

@@ -1,6 +1,7 @@
 // Tweens: eases, loops, completion, pause/play/backwards, kill, and time scale.
 #include <gtest/gtest.h>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
 
@@ -137,6 +138,67 @@ TEST_F(Tweens, CompletionCanStartTheNextSegment) {
   fly();
   run.runFrames(7);
   EXPECT_NEAR(glm::distance(t.position(), Vec3(0, 0, 1)), 0.0f, 1e-4);
+}
+
+// A chain of segments started from each other's completion, at several frame rates: every
+// link starts at the instant the previous one ended, so the chain keeps continuous time.
+struct TweenChains : ::testing::TestWithParam<float> {};
+
+TEST_P(TweenChains, LastAsLongAsTheSumOfTheirSegmentsAtAnyFrameRate) {
+  World world;
+  HeadlessRunner run{world, GetParam()};
+  Transform& t = world.createObject("plane").transform();
+  constexpr int kLinks = 40;
+  constexpr float kLink = 0.037f;  // shorter than a frame at 30 a second, not a multiple of any
+  int next = 0, ended = 0;
+  std::function<void()> fly = [&] {
+    if (next == kLinks) {
+      ended = static_cast<int>(world.time().frameCount());
+      return;
+    }
+    ++next;
+    world.tweens().moveLocalAxis(t, 0, static_cast<float>(next), kLink).setEase(Ease::Linear).onComplete(fly);
+  };
+  fly();  // made by ordinary code: counts from the next frame
+  const std::uint64_t born = world.time().frameCount();
+  // Halfway the plane is where continuous motion puts it, not a link per frame behind.
+  const int half = static_cast<int>(std::lround(kLinks * kLink / 2.0 * GetParam()));
+  run.runFrames(half);
+  EXPECT_NEAR(t.localPosition().x, half * run.frameTime() / kLink, 1e-2);
+  run.runFrames(static_cast<int>(kLinks * kLink * GetParam()) + 2 - half);
+  ASSERT_GT(ended, 0);
+  const double lasted = (ended - static_cast<double>(born)) * run.frameTime();
+  EXPECT_GE(lasted, kLinks * kLink - 1e-4);
+  EXPECT_LT(lasted, kLinks * kLink + run.frameTime());  // within one frame of the sum
+  EXPECT_NEAR(t.localPosition().x, static_cast<float>(kLinks), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, TweenChains, ::testing::Values(30.0f, 60.0f, 144.0f));
+
+TEST_F(Tweens, ATweenMadeByOrdinaryCodeStartsCountingInTheNextFrame) {
+  run.runFrames(1);
+  tweens.moveLocalAxis(t, 0, 1.0f, 0.25f).setEase(Ease::Linear);  // made between frames
+  struct Starter : Behaviour {
+    std::function<void()> made;
+    void update() override {
+      if (made) std::exchange(made, nullptr)();
+    }
+  };
+  GameObject& other = world.createObject("other");
+  auto& starter = other.addComponent<Starter>();
+  starter.made = [&] { tweens.moveLocalAxis(other.transform(), 0, 1.0f, 0.25f).setEase(Ease::Linear); };
+  run.runFrames(1);  // the first tween moves 0.1 s; the second was made in this frame's steps
+  EXPECT_NEAR(t.localPosition().x, 0.4f, 1e-4);
+  EXPECT_NEAR(other.transform().localPosition().x, 0.0f, 1e-6);
+  run.runFrames(1);
+  EXPECT_NEAR(other.transform().localPosition().x, 0.4f, 1e-4);
+}
+
+TEST_F(Tweens, AnEndlessChainOfEmptyTweensDoesNotHoldTheFrame) {
+  std::function<void()> again = [&] { tweens.moveLocalAxis(t, 0, 1.0f, 0.0f).onComplete(again); };
+  again();
+  run.runFrames(3);  // returns: past a bound the links wait for the next frame
+  EXPECT_GE(tweens.count(), 1u);
 }
 
 TEST_F(Tweens, EndSilentlyWhenTheirTargetIsDestroyed) {
