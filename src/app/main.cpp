@@ -119,6 +119,15 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   return session;
 }
 
+// The run's last line: how far the stored progress got, the same in the window and headless.
+void logWhereItStopped(sky::World& world) {
+  sky::SettingsStore& store = world.settings();
+  world.log().info("skylanes: stopped after {} frames; LevelNum {}, LoadLevel {}, AllCoin {}, AllKey {}",
+                   world.time().frameCount(), sky::keys::read(store, sky::keys::LevelNum),
+                   sky::keys::read(store, sky::keys::LoadLevel), sky::keys::read(store, sky::keys::AllCoin),
+                   sky::keys::read(store, sky::keys::AllKey));
+}
+
 int runHeadless(const Options& o, Session& s) {
   sky::World& world = *s.world;
   world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
@@ -126,11 +135,7 @@ int runHeadless(const Options& o, Session& s) {
   world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                    s.scriptEnd, o.fps);
   sky::HeadlessRunner(world, o.fps).runSeconds(s.scriptEnd + seconds);
-  sky::SettingsStore& store = world.settings();
-  world.log().info("skylanes: stopped after {} frames; LevelNum {}, LoadLevel {}, AllCoin {}, AllKey {}",
-                   world.time().frameCount(), sky::keys::read(store, sky::keys::LevelNum),
-                   sky::keys::read(store, sky::keys::LoadLevel), sky::keys::read(store, sky::keys::AllCoin),
-                   sky::keys::read(store, sky::keys::AllKey));
+  logWhereItStopped(world);
   return 0;
 }
 
@@ -194,6 +199,7 @@ int runGame(const Options& o, int width, int height) {
   };
   const sky::WindowedResult r = sky::runWindowed(world, *window, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
+  logWhereItStopped(world);
   return r.exitCode;
 }
 

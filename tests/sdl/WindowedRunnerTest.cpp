@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "OffscreenWindow.h"
+#include "platform/core/Behaviour.h"
 #include "content/Palette.h"
 #include "content/RenderFixture.h"
 #include "platform/render/ParticleEffect.h"
@@ -40,6 +41,25 @@ TEST(WindowedRunner, TimedRunSavesItsLastFrame) {
   EXPECT_LT(glm::distance(testing::pixelAt(saved, red), Vec3(palette::kRed)), 0.2f);
   // The world is left as it was found: no renderer or window pointer plugged in.
   EXPECT_EQ(w.pointer().source(), nullptr);
+}
+
+TEST(WindowedRunner, StepsTheGameAtSixtyStepsASecondWhateverTheDisplay) {
+  struct Steps : Behaviour {
+    std::vector<float> seen;
+    void update() override { seen.push_back(world().time().unscaledDeltaTime()); }
+  };
+  World w;
+  RenderFixture::build(w);
+  Steps& steps = w.createObject("steps").addComponent<Steps>();
+  WindowOptions options;
+  options.width = 135;
+  options.height = 270;
+  options.seconds = 0.5;
+  ASSERT_EQ(runWindowed(w, options).exitCode, 0);
+  // The same steps as "run 0.5 s at 60 frames a second" headless, however the display paced it.
+  EXPECT_GE(steps.seen.size(), 30u);
+  EXPECT_LE(steps.seen.size(), 31u);
+  for (float dt : steps.seen) EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
 }
 
 TEST(WindowedRunner, ScriptedFingerKeepsPlayingWhenAsked) {

@@ -18,6 +18,9 @@ namespace sky {
 
 namespace {
 
+// The game steps at a fixed 60 steps a second whatever the display's refresh rate, as the
+// headless runner does, so the same touches give the same game in the window and without.
+constexpr double kStep = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows rather than jumps
 constexpr float kVibrationShake = 0.25f;
 
@@ -39,14 +42,12 @@ void waitUntil(Uint64 deadline, Uint64 frequency) {
   }
 }
 
-// Keeps the world's pointer, systems and vibration hook as they were, whatever happens.
+// Keeps the world's pointer and vibration hook as they were, whatever happens.
 struct Plugged {
   World& world;
-  GlRenderer& renderer;
   PointerSource* previousSource;
   Device* device;
   ~Plugged() {
-    world.removeSystem(renderer);
     world.pointer().setSource(previousSource);
     if (device) device->onVibrate(nullptr);
   }
@@ -57,9 +58,9 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
   renderer.setPictureSource(options.pictures);
   renderer.setTextSource(options.text);
   SdlPointerSource pointer;
-  Plugged plugged{world, renderer, world.pointer().source(), options.device};
+  Plugged plugged{world, world.pointer().source(), options.device};
   if (!options.keepPointerSource) world.pointer().setSource(&pointer);
-  world.addSystem(renderer);
+  // The renderer draws once a display frame, after however many steps the frame took.
   // A desktop has no motor: a vibration shakes the camera briefly and says so in the log.
   if (options.device)
     options.device->onVibrate([&renderer, &options] {
@@ -70,10 +71,11 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
 
   const double stopAfter = options.seconds > 0.0 ? options.seconds : (options.screenshotFile.empty() ? 0.0 : 1.0);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 start = SDL_GetPerformanceCounter();
   const double interval = refreshInterval(window.handle());
-  Uint64 last = start;
-  bool first = true, running = true, saveNow = false, presentedOnce = false;
+  const double startedAt = world.time().unscaledTime();  // --seconds counts game steps
+  Uint64 last = SDL_GetPerformanceCounter();
+  double owed = kStep;  // real time not yet stepped; the first frame steps once
+  bool running = true, saveNow = false, presentedOnce = false;
   WindowedResult result;
 
   while (running) {
@@ -102,14 +104,20 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
     if (Camera* camera = Camera::main(world)) camera->setScreenSize(dw, dh);  // rays match the picture
 
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    double seconds = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
+    owed += std::min(static_cast<double>(frameStart - last) / static_cast<double>(frequency), kLongestFrame);
     last = frameStart;
-    if (first) seconds = interval;
-    first = false;
-    world.step(static_cast<float>(std::min(seconds, kLongestFrame)));
+    // As many fixed steps as real time asks for; a scene loaded by the last one gets one more
+    // at once, so its start steps run before anything is drawn.
+    bool loaded = false;
+    while (owed >= kStep - 1e-9 || loaded) {
+      world.step(static_cast<float>(kStep));
+      owed -= kStep;
+      loaded = world.sceneLoadedThisFrame();
+      if (world.time().unscaledTime() - startedAt >= stopAfter - 1e-9 && stopAfter > 0.0 && !loaded) break;
+    }
+    renderer.draw(world);
 
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
-    const bool lastFrame = stopAfter > 0.0 && elapsed >= stopAfter;
+    const bool lastFrame = stopAfter > 0.0 && world.time().unscaledTime() - startedAt >= stopAfter - 1e-9;
     if (saveNow || (lastFrame && !options.screenshotFile.empty())) {
       const std::string path = saveNow ? Screenshot::timestampedPath(options.screenshotFolder) : options.screenshotFile;
       std::string problem;
@@ -118,16 +126,14 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
       if (saveNow && options.log) options.log(saved ? "screenshot saved to " + path : problem);
       saveNow = false;
     }
-    // A new scene shows once it has started; until then there is nothing to wait for.
-    const bool shown = !world.sceneLoadedThisFrame();
-    if (shown) window.present();
-    if (shown && !presentedOnce) {
+    window.present();
+    if (!presentedOnce) {
       presentedOnce = true;
       if (options.onFirstFrame) options.onFirstFrame();
     }
     if (lastFrame) running = false;
     // Vsync paces a real display; without one (or when it does not block) keep the same beat.
-    if (shown) waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
+    waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
   }
   return result;
 }

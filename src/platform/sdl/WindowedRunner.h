@@ -1,5 +1,5 @@
-// The windowed program's frame loop: opens the window, plugs the mouse or touch and the GL
-// renderer into a world, and steps it at the display's pace until it is closed.
+// The windowed program's frame loop: opens the window, plugs the mouse or touch into a world,
+// steps it at a fixed 60 steps a second and draws its latest state each display frame.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,7 @@ struct WindowedResult {
 std::unique_ptr<SdlWindow> openWindow(const WindowOptions& options, std::string& error);
 
 // Runs `world` in `window` until it is closed, Esc quits, or `options.seconds` have passed.
-// Nothing of the world is changed afterwards but its pointer source and the renderer's removal.
+// Nothing of the world is changed afterwards but what its steps did.
 WindowedResult runWindowed(World& world, SdlWindow& window, const WindowOptions& options);
 // The same in a window it opens first.
 WindowedResult runWindowed(World& world, const WindowOptions& options);
