@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Ray.h"
 
@@ -28,6 +29,16 @@ class Camera : public Component {
 
   // The first active, enabled camera on an object tagged "MainCamera"; nullptr if none.
   static Camera* main(World& world);
+
+  // An overlay camera shows only the objects below its own, drawn over the interface inside
+  // the screen rectangle of the interface item `viewport`, while that item is shown (a
+  // preview in a menu). The main camera's picture leaves those objects out.
+  void setOverlay(GameObject* viewport) {
+    overlay_ = viewport;
+    isOverlay_ = viewport != nullptr;
+  }
+  bool isOverlay() const { return isOverlay_; }  // stays one when its viewport is gone
+  GameObject* overlayViewport() const { return overlay_.get(); }
 
   float fieldOfView() const { return def_.fieldOfView; }
   void setFieldOfView(float degrees) { def_.fieldOfView = degrees; }
@@ -51,6 +62,8 @@ class Camera : public Component {
 
  private:
   CameraDef def_;
+  Handle<GameObject> overlay_;
+  bool isOverlay_ = false;
 };
 
 }  // namespace sky
