@@ -7,7 +7,8 @@ namespace sky {
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
   RoutineState* s = h.promise().state;
   s->leaf = h;
-  s->wakeAt = s->clock->time() + static_cast<double>(seconds);
+  const bool following = s->wokeInFrame == s->clock->frameCount() && s->wokeInFrame != 0;
+  s->wakeAt = (following ? s->wakeAt : s->clock->time()) + static_cast<double>(seconds);
   s->afterFrame = 0;
 }
 

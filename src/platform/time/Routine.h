@@ -16,6 +16,9 @@ struct RoutineState {
   std::coroutine_handle<> leaf;  // the innermost suspended frame, resumed next
   const FrameClock* clock = nullptr;
   double wakeAt = 0.0;               // game time to resume at (WaitSeconds)
+  // A wait that ended in this frame ended at wakeAt: a next wait counts from there, so waits
+  // in a row lose no time to frame boundaries.
+  std::uint64_t wokeInFrame = 0;
   std::uint64_t afterFrame = 0;      // resume in a frame later than this (NextFrame)
   bool done = false;
   std::exception_ptr error;

@@ -82,7 +82,9 @@ void RoutineRunner::tick() {
       e.ended = true;
       continue;
     }
-    if (due(e)) resume(e);
+    if (!due(e)) continue;
+    e.state->wokeInFrame = e.state->afterFrame == 0 ? clock_.frameCount() : 0;
+    resume(e);
   }
   sweep();
 }

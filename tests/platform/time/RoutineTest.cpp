@@ -74,6 +74,24 @@ TEST_F(Routines, WaitSecondsCountsGameTime) {
   EXPECT_EQ(walker.marks.size(), 2u);
 }
 
+// Waits in a row count from the instant the previous one ended, not from the frame that
+// noticed it: at 0.1 s frames, ten waits of 0.15 s end at 1.5 s, not a frame late each.
+TEST_F(Routines, WaitsInARowLoseNoTimeToFrameBoundaries) {
+  struct Chain : Behaviour {
+    double endedAt = -1.0;
+    Routine run() {
+      for (int i = 0; i < 10; ++i) co_await WaitSeconds{0.15f};
+      endedAt = world().time().time();
+    }
+  };
+  Chain& chain = world.createObject("chain").addComponent<Chain>();
+  chain.startRoutine(chain.run());
+  run.runFrames(14);
+  EXPECT_LT(chain.endedAt, 0.0);
+  run.runFrames(2);
+  EXPECT_NEAR(chain.endedAt, 1.5, 1e-3);  // the first frame at or after 1.5 s
+}
+
 TEST_F(Routines, NextFrameResumesOncePerFrame) {
   run.runFrames(1);
   walker.startRoutine(walker.frames(3));
