@@ -11,7 +11,7 @@ Handle<BGMManager> BGMManager::bgmManager;
 
 void BGMManager::awake() {
   bgmManager = this;
-  _audioSource = gameObject().getComponent<AudioSource>();
+  if (!_audioSource) _audioSource = gameObject().getComponent<AudioSource>();
 }
 
 void BGMManager::start() {

@@ -1,4 +1,5 @@
-// Plays the background music in a loop while "BgmSwitch" reads 0 (on).
+// Plays the background music in a loop while "BgmSwitch" reads 0 (on). Its source may
+// outlive the manager (kept across scene loads), so the music carries on from level to level.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ class BGMManager : public Behaviour {
   using Clip = std::shared_ptr<const AudioClip>;
 
   std::vector<Clip> audioClips;      // set with the scene; the first is the music
-  Handle<AudioSource> _audioSource;  // the manager's own source
+  Handle<AudioSource> _audioSource;  // the music's source: set with the scene, else the one on its object
 
   // The music follows "BgmSwitch".
   void AudioManager();

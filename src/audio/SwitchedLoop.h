@@ -1,5 +1,6 @@
 // The looping sound and the music follow the same rule: with their switch on (0) they play
-// in a loop at 0.4, with it off (anything else) they stop.
+// in a loop at 0.4, with it off (anything else) they stop. A loop that is already playing
+// carries on where it is.
 #pragma once
 
 #include "platform/audio/AudioSource.h"
@@ -12,9 +13,10 @@ inline void playLoopWhenOn(AudioSource* source, int switchValue) {
     source->stop();
     return;
   }
+  const bool looping = source->isPlaying() && source->loop();
   source->setLoop(true);
   source->setVolume(0.4f);
-  source->play();
+  if (!looping) source->play();
 }
 
 }  // namespace sky

@@ -220,6 +220,19 @@ void buildLines(World& w) {
   }
 }
 
+// The music plays on a source of its own object, made with the first level scene and kept
+// across loads: each level's BGMManager takes it over, and the music carries on.
+AudioSource& musicSource(World& w) {
+  for (GameObject* o : w.roots())
+    if (o->name() == "Music")
+      if (AudioSource* s = o->getComponent<AudioSource>()) return *s;
+  GameObject& music = w.createObject("Music");
+  w.keepAcrossLoads(music);
+  AudioSource& s = music.addComponent<AudioSource>(w.audio());
+  s.setMusic(true);
+  return s;
+}
+
 void buildSound(World& w) {
   GameObject& sound = w.createObject("SoundManager");
   AudioSource& loop = sound.addComponent<AudioSource>(w.audio());
@@ -230,9 +243,9 @@ void buildSound(World& w) {
   s.BestGiftClip = SoundBank::bestGift();
   s.winClip = SoundBank::victory();
   s.failedClip = SoundBank::failure();
-  GameObject& bgm = w.createObject("BGMManager");
-  bgm.addComponent<AudioSource>(w.audio()).setMusic(true);
-  bgm.addComponent<BGMManager>().audioClips = {SoundBank::music()};
+  BGMManager& music = w.createObject("BGMManager").addComponent<BGMManager>();
+  music.audioClips = {SoundBank::music()};
+  music._audioSource = &musicSource(w);
 }
 
 }  // namespace

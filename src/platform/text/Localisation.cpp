@@ -71,6 +71,7 @@ bool Localisation::setLanguage(std::string_view language) {
 }
 
 std::string Localisation::text(std::string_view key) const {
+  if (!asked_.contains(key)) asked_.emplace(key);
   if (const std::string* found = find(language_, key)) return *found;
   const bool english = language_ == kLanguages[0];
   const std::string* fallback = english ? nullptr : find(kLanguages[0], key);

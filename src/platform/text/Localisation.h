@@ -44,6 +44,8 @@ class Localisation {
 
   // The text of `key` in the current language, else in English, else the key.
   std::string text(std::string_view key) const;
+  // Every key that text() was asked for, sorted: what the interface needs in every language.
+  std::vector<std::string> asked() const { return {asked_.begin(), asked_.end()}; }
   bool has(std::string_view language, std::string_view key) const;
   // Every key of a language's table, sorted.
   std::vector<std::string> keys(std::string_view language) const;
@@ -63,6 +65,7 @@ class Localisation {
   std::vector<std::pair<ListenerId, Listener>> listeners_;
   ListenerId nextListener_ = 1;
   mutable std::set<std::pair<std::string, std::string>> reported_;  // (language, key) already logged
+  mutable std::set<std::string, std::less<>> asked_;
 };
 
 }  // namespace sky

@@ -1,8 +1,13 @@
-// The three inverted switches, read at every use.
+// The three inverted switches, read at every use, and the music that carries on from
+// level to level.
 #include "game/support/GameFixture.h"
 
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
+#include "content/GameScenes.h"
+#include "platform/audio/AudioSource.h"
+#include "shell/Canvas.h"
+#include "shell/StoredKeys.h"
 
 namespace sky {
 namespace {
@@ -16,6 +21,12 @@ struct Sound : GameFixture {
     return n;
   }
   bool musicPlaying() { return audio.musicPlaying(); }
+  int musicPlays() {
+    int n = 0;
+    for (const auto& e : audio.plays()) n += e.voice == HeadlessAudio::kMusic ? 1 : 0;
+    return n;
+  }
+  double musicPosition() { return audio.position(HeadlessAudio::kMusic); }
 };
 
 TEST_F(Sound, AFreshInstallPlaysEverything) {
@@ -50,6 +61,84 @@ TEST_F(Sound, MusicOffLeavesTheEffects) {
   EXPECT_FALSE(musicPlaying());
   SoundManager::SoundInhere->PlayFailedAudio();
   EXPECT_EQ(plays("failure"), 1);
+}
+
+TEST_F(Sound, TheMusicStartsOnceFromItsBeginning) {
+  playLevel(1);
+  run.runFrames(1);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_EQ(musicPlays(), 1);
+  EXPECT_EQ(audio.plays().back().clip, "music");
+  AudioSource* source = BGMManager::bgmManager->_audioSource.get();
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->loop());
+  EXPECT_FLOAT_EQ(audio.volumeOf(HeadlessAudio::kMusic), 0.4f);
+  BGMManager::bgmManager->AudioManager();  // already playing: it carries on
+  EXPECT_EQ(musicPlays(), 1);
+}
+
+TEST_F(Sound, TheMusicCarriesOnFromLevelToLevel) {
+  playLevel(1);
+  run.runSeconds(2.0);
+  ASSERT_TRUE(musicPlaying());
+  const Handle<BGMManager> first = BGMManager::bgmManager;
+  const AudioDevice::Voice voice = world.audio().musicOwner();
+  ASSERT_GE(voice, 0);
+  const double before = musicPosition();
+  EXPECT_GT(before, 1.5);
+
+  keys::write(world.settings(), keys::LoadLevel, 2);  // as a win leaves it
+  Canvas::canvasInhere->NextLevel();                   // the level scene is loaded again, with level 2
+  run.runFrames(2);
+  EXPECT_FALSE(first) << "the last level's manager ended with its scene";
+  ASSERT_TRUE(BGMManager::bgmManager);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_EQ(musicPlays(), 1) << "the music was started again";
+  EXPECT_EQ(world.audio().musicOwner(), voice);
+  EXPECT_GT(musicPosition(), before);
+
+  Canvas::canvasInhere->RestartGame();  // and again, the same level
+  run.runSeconds(1.0);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_EQ(musicPlays(), 1);
+  EXPECT_EQ(world.audio().musicOwner(), voice);
+  EXPECT_GT(musicPosition(), before + 1.0);
+}
+
+TEST_F(Sound, MusicSwitchedOffStaysOffAcrossLoadsAndOnAgainStartsIt) {
+  playLevel(1);
+  run.runFrames(1);
+  world.settings().setInt("BgmSwitch", 1);
+  BGMManager::bgmManager->AudioManager();  // as when an advert closes
+  EXPECT_FALSE(musicPlaying());
+  world.loadScene(kLevelScene);
+  run.runFrames(2);
+  EXPECT_FALSE(musicPlaying());
+
+  world.settings().setInt("BgmSwitch", 0);
+  world.loadScene(kLevelScene);  // the next level's start reads the switch
+  run.runFrames(2);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_EQ(musicPlays(), 2);
+  EXPECT_LT(musicPosition(), 0.1);
+
+  world.settings().setInt("BgmSwitch", 1);  // switched off between levels: the next start stops it
+  world.loadScene(kLevelScene);
+  run.runFrames(2);
+  EXPECT_FALSE(musicPlaying());
+}
+
+TEST_F(Sound, BgmStopStopsTheMusicUntilTheNextStart) {
+  playLevel(1);
+  run.runFrames(1);
+  BGMManager::bgmManager->BgmStop();
+  EXPECT_FALSE(musicPlaying());
+  run.runFrames(1);
+  EXPECT_FALSE(musicPlaying());
+  world.loadScene(kLevelScene);
+  run.runFrames(2);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_EQ(musicPlays(), 2);
 }
 
 }  // namespace

@@ -86,6 +86,17 @@ TEST_F(LocalisationTest, BrokenFileLoadsNothingAndEntriesThatAreNotTextsAreSkipp
   EXPECT_FALSE(loc.loadTable("Indonesian", R"(["a list", "not an object"])"));
 }
 
+TEST_F(LocalisationTest, RemembersEveryKeyAskedForFoundOrNot) {
+  Localisation loc = load();
+  EXPECT_THAT(loc.asked(), IsEmpty());
+  loc.text("shop");
+  loc.setLanguage("Chinese");
+  loc.text("level");
+  loc.text("victory");  // in no table
+  loc.text("shop");
+  EXPECT_THAT(loc.asked(), ElementsAre("level", "shop", "victory"));
+}
+
 TEST_F(LocalisationTest, UnknownLanguageIsRefusedAndLogged) {
   Localisation loc = load();
   lines.clear();
