@@ -190,9 +190,11 @@ void buildObstacles(GameObject& root, const LevelData& level) {
     GameObject& pillar = child(root, "Pillar", ground(p.position, 0.0f));
     pillar.setTag("pillar");
     pillar.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
-    // At rest only a stub shows, but it reaches up to where planes fly, so passing it arms it.
-    // Risen by 1.9 the column stands from the ground to above the planes.
-    pillar.addComponent<BoxCollider>(BoxColliderDef{{0, 1.55f, 0}, {0.35f, 1.5f, 0.35f}});
+    // At rest only a stub shows, but the collider reaches up past where everything flies, so
+    // passing it arms it. It reaches as far down as the column, so risen by 1.9 both stand from
+    // the ground to above the planes, the drone and the missile (the collider -1.85 to 3.05 at
+    // rest, 0.05 to 4.95 risen; the fliers' boxes lie within 1.45 to 2.09).
+    pillar.addComponent<BoxCollider>(BoxColliderDef{{0, 0.6f, 0}, {0.35f, 2.45f, 0.35f}});
     auto& r = mesh(pillar, MeshKind::Box, {0.7f, 2.7f, 0.7f}, hexColour(0xB8BEC8), 0.4f);
     r.setCentre({0, -0.55f, 0});
     const Material safe = Material::lit("pillar safe", hexColour(0x8FD694), 0.4f);

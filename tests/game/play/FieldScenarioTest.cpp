@@ -88,6 +88,22 @@ TEST_F(FieldPlay, APlanePassingAPillarArmsItAndTheNextPlaneToTouchItBreaks) {
   EXPECT_TRUE(Canvas::canvasInhere->isFailed);
 }
 
+TEST_F(FieldPlay, TheDroneLoopingBackThroughThePillarItArmedBreaks) {
+  playLevel(25);
+  pillar* trap = world.findWithTag("pillar")->getComponent<pillar>();
+  UAVTrigger* drone = world.findWithTag("UAV")->getComponent<UAVTrigger>();
+  // Up through the pillar, round to its right, and back across it westwards once it has risen.
+  const double t = draw({at("UAV"), {0, 0, -1}, {0, 0, 2}, {0, 0, 4}, {4, 0, 4}, {4, 0, 2}, {-4, 0, 2}}, now() + 0.1);
+  runUntil(t + 2.5);  // round the loop, short of the pillar again
+  EXPECT_TRUE(trap->isUp);
+  EXPECT_EQ(std::count(world.log().lines().begin(), world.log().lines().end(), "上升"), 1);
+  EXPECT_NEAR(trap->transform().position().y, 1.9f, 1e-3f);
+  EXPECT_FALSE(drone->isDead);
+  run.runSeconds(1.0);
+  EXPECT_TRUE(drone->isDead);
+  EXPECT_TRUE(Canvas::canvasInhere->isFailed);
+}
+
 const LevelFolder& cloudLevel() {
   static const LevelFolder folder({{1, R"({
     "planes": [{"colour": "Red", "position": [-3, -7]}],
