@@ -170,12 +170,15 @@ void buildCannon(GameObject& root, const LevelData& level) {
   cannon.setLayer(Layers::kAirPlane);
   cannon.addComponent<CylinderCollider>(CylinderColliderDef{{0, 0.8f, 0}, 0.7f, 1.6f});
   mesh(cannon, MeshKind::Cylinder, {1.2f, 0.5f, 1.2f}, hexColour(0x55606E), 0.4f).setCentre({0, 0.25f, 0});
-  // The barrel is the first child: it turns towards the missile's path.
-  GameObject& barrel = child(cannon, "Barrel", {0, 0.85f, 0});
-  GameObject& tube = child(barrel, "Tube", {0, 0, 0.35f});
+  // The barrel is the first child: it turns towards the missile's path, to a point at the aim
+  // height. Its pivot stands at that height, so the turn is about the upright alone and the gun,
+  // drawn higher up on top of the base, stays level.
+  GameObject& barrel = child(cannon, "Barrel", {0, Cannon::kAimHeight, 0});
+  const float gun = 0.85f - Cannon::kAimHeight;  // the gun's height above the pivot
+  GameObject& tube = child(barrel, "Tube", {0, gun, 0.35f});
   tube.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   mesh(tube, MeshKind::Cylinder, {0.26f, 0.8f, 0.26f}, hexColour(0x3B4350), 0.5f);
-  mesh(child(barrel, "Dome"), MeshKind::Sphere, {0.7f, 0.5f, 0.7f}, hexColour(0x6C7A8A), 0.5f);
+  mesh(child(barrel, "Dome", {0, gun, 0}), MeshKind::Sphere, {0.7f, 0.5f, 0.7f}, hexColour(0x6C7A8A), 0.5f);
   // Missiles fly below "Turret", whose coordinates are the world's.
   GameObject& turret = child(cannon, "Turret");
   turret.transform().setPosition(Vec3(0.0f));
