@@ -170,12 +170,15 @@ void buildCannon(GameObject& root, const LevelData& level) {
   cannon.setLayer(Layers::kAirPlane);
   cannon.addComponent<CylinderCollider>(CylinderColliderDef{{0, 0.8f, 0}, 0.7f, 1.6f});
   mesh(cannon, MeshKind::Cylinder, {1.2f, 0.5f, 1.2f}, hexColour(0x55606E), 0.4f).setCentre({0, 0.25f, 0});
-  // The barrel is the first child: it turns towards the missile's path.
-  GameObject& barrel = child(cannon, "Barrel", {0, 0.85f, 0});
-  GameObject& tube = child(barrel, "Tube", {0, 0, 0.35f});
+  // The barrel is the first child: it turns towards the missile's path, to a point at the aim
+  // height. Its pivot stands at that height, so the turn is about the upright alone and the gun,
+  // drawn higher up on top of the base, stays level.
+  GameObject& barrel = child(cannon, "Barrel", {0, Cannon::kAimHeight, 0});
+  const float gun = 0.85f - Cannon::kAimHeight;  // the gun's height above the pivot
+  GameObject& tube = child(barrel, "Tube", {0, gun, 0.35f});
   tube.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   mesh(tube, MeshKind::Cylinder, {0.26f, 0.8f, 0.26f}, hexColour(0x3B4350), 0.5f);
-  mesh(child(barrel, "Dome"), MeshKind::Sphere, {0.7f, 0.5f, 0.7f}, hexColour(0x6C7A8A), 0.5f);
+  mesh(child(barrel, "Dome", {0, gun, 0}), MeshKind::Sphere, {0.7f, 0.5f, 0.7f}, hexColour(0x6C7A8A), 0.5f);
   // Missiles fly below "Turret", whose coordinates are the world's.
   GameObject& turret = child(cannon, "Turret");
   turret.transform().setPosition(Vec3(0.0f));
@@ -190,9 +193,11 @@ void buildObstacles(GameObject& root, const LevelData& level) {
     GameObject& pillar = child(root, "Pillar", ground(p.position, 0.0f));
     pillar.setTag("pillar");
     pillar.addComponent<Rigidbody>(RigidbodyDef{BodyKind::Kinematic});
-    // At rest only a stub shows, but it reaches up to where planes fly, so passing it arms it.
-    // Risen by 1.9 the column stands from the ground to above the planes.
-    pillar.addComponent<BoxCollider>(BoxColliderDef{{0, 1.55f, 0}, {0.35f, 1.5f, 0.35f}});
+    // At rest only a stub shows, but the collider reaches up past where everything flies, so
+    // passing it arms it. It reaches as far down as the column, so risen by 1.9 both stand from
+    // the ground to above the planes, the drone and the missile (the collider -1.85 to 3.05 at
+    // rest, 0.05 to 4.95 risen; the fliers' boxes lie within 1.45 to 2.09).
+    pillar.addComponent<BoxCollider>(BoxColliderDef{{0, 0.6f, 0}, {0.35f, 2.45f, 0.35f}});
     auto& r = mesh(pillar, MeshKind::Box, {0.7f, 2.7f, 0.7f}, hexColour(0xB8BEC8), 0.4f);
     r.setCentre({0, -0.55f, 0});
     const Material safe = Material::lit("pillar safe", hexColour(0x8FD694), 0.4f);

@@ -23,7 +23,7 @@ void Cannon::LookAt() {
   if (!cannonLine || cannonLine->positionCount() <= 2) return;
   PlaneMove* path = PlaneMove::PlaneMoveInhere.get();
   if (!path || path->paintPos.size() < 2) return;
-  worldPos = {path->paintPos[1].x, 0.2f, path->paintPos[1].z};
+  worldPos = {path->paintPos[1].x, kAimHeight, path->paintPos[1].z};
   if (GameObject* barrel = gameObject().child(0)) barrel->transform().lookAt(worldPos, kUp);
 }
 

@@ -11,6 +11,7 @@ namespace sky {
 class Cannon : public Behaviour {
  public:
   static Handle<Cannon> CannonInhere;
+  static constexpr float kAimHeight = 0.2f;  // the height of the point the barrel turns to
 
   const Template* missile = nullptr;   // the missile template (set with the level)
   Handle<GameObject> missileParent;    // the object named "Turret"

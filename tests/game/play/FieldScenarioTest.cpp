@@ -4,10 +4,12 @@
 
 #include "drawing/Line.h"
 #include "field/AllPlanes.h"
+#include "field/Cannon.h"
 #include "field/PlaneMove.h"
 #include "field/PlaneTrigger.h"
 #include "field/UAVTrigger.h"
 #include "field/pillar.h"
+#include "platform/render/MeshRenderer.h"
 #include "shell/Canvas.h"
 
 namespace sky {
@@ -71,6 +73,27 @@ TEST_F(FieldPlay, UndoingTheMissilesPathMakesTheCannonReuseIt) {
   EXPECT_EQ(Line::LineInhere->planeRightnow, missile());
 }
 
+TEST_F(FieldPlay, TheCannonTurnsItsBarrelLevelTowardsTheMissilesPath) {
+  playLevel(14);
+  runUntil(draw({at("Cannon"), {3, 0, -6}, {1, 0, -3}, {-1, 0, 0}}, now() + 0.1) + 0.05);
+  Cannon& cannon = *Cannon::CannonInhere;
+  const Vec3 second = missile()->getComponent<PlaneMove>()->paintPos.at(1);
+  EXPECT_EQ(cannon.worldPos, Vec3(second.x, 0.2f, second.z));  // the point it aims at
+  const Transform& barrel = cannon.gameObject().child(0)->transform();
+  const Vec3 towards = cannon.worldPos - barrel.position();
+  EXPECT_NEAR(barrel.forward().y, 0.0f, 1e-4f);  // level, not dipping
+  EXPECT_GT(glm::dot(barrel.forward(), glm::normalize(Vec3(towards.x, 0.0f, towards.z))), 0.9999f);
+  // Both ends of the tube are above the top of the base.
+  const MeshRenderer& base = *cannon.gameObject().getComponent<MeshRenderer>();
+  const float baseTop = cannon.transform().position().y + base.centre().y + base.size().y * 0.5f;
+  const GameObject& tube = *cannon.gameObject().child(0)->findChild("Tube");
+  const MeshRenderer& tubeMesh = *tube.getComponent<MeshRenderer>();
+  for (float end : {-0.5f, 0.5f}) {
+    const Vec3 p = tube.transform().transformPoint(tubeMesh.centre() + Vec3(0.0f, end * tubeMesh.size().y, 0.0f));
+    EXPECT_GT(p.y, baseTop) << "tube end " << end;
+  }
+}
+
 TEST_F(FieldPlay, APlanePassingAPillarArmsItAndTheNextPlaneToTouchItBreaks) {
   playLevel(15);
   pillar* trap = world.findWithTag("pillar")->getComponent<pillar>();
@@ -85,6 +108,22 @@ TEST_F(FieldPlay, APlanePassingAPillarArmsItAndTheNextPlaneToTouchItBreaks) {
   run.runSeconds(3.0);
   EXPECT_TRUE(world.findWithTag("Blue")->getComponent<PlaneTrigger>()->isDead ||
               world.findWithTag("Red")->getComponent<PlaneTrigger>()->isDead);
+  EXPECT_TRUE(Canvas::canvasInhere->isFailed);
+}
+
+TEST_F(FieldPlay, TheDroneLoopingBackThroughThePillarItArmedBreaks) {
+  playLevel(25);
+  pillar* trap = world.findWithTag("pillar")->getComponent<pillar>();
+  UAVTrigger* drone = world.findWithTag("UAV")->getComponent<UAVTrigger>();
+  // Up through the pillar, round to its right, and back across it westwards once it has risen.
+  const double t = draw({at("UAV"), {0, 0, -1}, {0, 0, 2}, {0, 0, 4}, {4, 0, 4}, {4, 0, 2}, {-4, 0, 2}}, now() + 0.1);
+  runUntil(t + 2.5);  // round the loop, short of the pillar again
+  EXPECT_TRUE(trap->isUp);
+  EXPECT_EQ(std::count(world.log().lines().begin(), world.log().lines().end(), "上升"), 1);
+  EXPECT_NEAR(trap->transform().position().y, 1.9f, 1e-3f);
+  EXPECT_FALSE(drone->isDead);
+  run.runSeconds(1.0);
+  EXPECT_TRUE(drone->isDead);
   EXPECT_TRUE(Canvas::canvasInhere->isFailed);
 }
 
