@@ -28,6 +28,7 @@
 #include "platform/store/DataDir.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InterfacePrefetch.h"
+#include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
@@ -190,7 +191,11 @@ int runGame(const Options& o, int width, int height) {
   w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
     sky::GameObject* canvas = world.find("Canvas");
     if (!canvas) return false;
-    for (const char* name : {"SettingPanel", "MissionPanel", "SkinPanel", "DailyPanel"})
+    if (sky::GameObject* shop = canvas->findChild("SkinPanel/Plane"); shop && shop->activeSelf() && sky::Canvas::canvasInhere) {
+      sky::Canvas::canvasInhere->CloseShop();
+      return true;
+    }
+    for (const char* name : {"SettingPanel", "MissionPanel", "DailyPanel"})
       if (sky::GameObject* panel = canvas->findChild(name); panel && panel->activeSelf()) {
         panel->setActive(false);
         return true;

@@ -1,9 +1,13 @@
 #include "content/LevelScene.h"
 
+#include <functional>
+#include <string>
+
 #include "ads/Middleware.h"
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
 #include "content/Palette.h"
+#include "content/ShopPanel.h"
 #include "content/SoundBank.h"
 #include "content/UiKit.h"
 #include "drawing/Guide.h"
@@ -84,19 +88,44 @@ void buildHud(GameObject& root, Canvas& c) {
   // Held keys, top right.
   c.keys = &keyRow(hud, "Keys", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-40, -50}, {260, 80}}, 68);
   c.keyUnlock = "icon/key";
-  // Side buttons on the right.
-  Button& shop = ui::button(root, "ShopButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -170}, {130, 130}}, "icon/shop");
-  (void)shop;
-  ui::button(root, "SettingButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -260}, {110, 110}}, "icon/settings");
+  // Side buttons: the shop on the right, settings and missions on the left.
+  ui::button(root, "ShopButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -170}, {130, 130}}, "icon/shop");
+  Button& settings =
+      ui::button(root, "SettingButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -260}, {110, 110}}, "icon/settings");
+  settings.onClick([&c] { c.SettingBtn(true); });
   Button& missions =
       ui::button(root, "MissionButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -390}, {110, 110}}, "icon/missions");
+  missions.onClick([&c] { c.MissionPanelSwitch(true); });
   GameObject& dot = ui::image(missions.gameObject(), "RedPoint", ui::at({0.85f, 0.85f}, {0, 0}, {36, 36}), "",
                               hexColour(0xE84A4A))
                         .gameObject();
   dot.setActive(false);
-  // Language label (the switch itself comes with the menus).
+  // The language switch: the current language between a step back and a step forward.
   c.setLanguageText = &ui::label(hud, "LanguageText", ui::at({0.5f, 0.0f}, {0, 55}, {360, 60}), "", "English", 36,
                                  hexColour(0xFFFFFF, 0.8f), TextAlignment::MiddleCenter);
+  const struct {
+    const char* name;
+    const char* arrow;
+    float x;
+    int direction;
+  } steps[] = {{"LanguageBack", "<", -215.0f, 0}, {"LanguageNext", ">", 215.0f, 1}};
+  for (const auto& step : steps) {
+    Button& b = ui::button(root, step.name, ui::at({0.5f, 0.0f}, {step.x, 55}, {76, 76}), "", hexColour(0x000000, 0.25f));
+    ui::label(b.gameObject(), "Label", ui::stretch(), "", step.arrow, 44, kWhite, TextAlignment::MiddleCenter);
+    b.onClick([&c, direction = step.direction] { c.SetLanguage(direction); });
+  }
+}
+
+// A panel's card with its title and a close button that runs `close`.
+GameObject& panelCard(GameObject& panel, const std::string& title, std::function<void()> close) {
+  GameObject& card = ui::image(panel, "Card", ui::Place{{0.06f, 0.2f}, {0.94f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "",
+                               kPanel)
+                         .gameObject();
+  ui::label(card, "Title", ui::Place{{0.15f, 1}, {0.85f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, title, "", 72, kInk,
+            TextAlignment::MiddleCenter);
+  Button& x = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110}}, "icon/close");
+  x.onClick(std::move(close));
+  return card;
 }
 
 void buildHome(GameObject& root) {
@@ -152,34 +181,30 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
 
 // Panels that the menus, gift boxes, missions and daily reward fill; their advert
 // buttons take their places in the level controller's list now.
-void buildMenuPanels(GameObject& root, std::vector<Handle<Button>>& ads) {
+void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
   GameObject& gift = panel(root, "GiftPanel");
   ads[3] = &adButton(gift, "MoreKeysButton", ui::at({0.5f, 0.15f}, {0, 0}, {560, 110}), "moreKeys");
-  panel(root, "SettingPanel");
+  panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); });
   GameObject& mission = panel(root, "MissionPanel");
+  panelCard(mission, "missions", [&c] { c.MissionPanelSwitch(false); });
   for (int i = 0; i < 4; ++i)
     ads[static_cast<std::size_t>(4 + i)] =
         &adButton(mission, "MissionAd" + std::to_string(i),
                   ui::at({0.75f, 0.7f - 0.12f * static_cast<float>(i)}, {0, 0}, {300, 100}), "watchAd");
   GameObject& daily = panel(root, "DailyPanel");
   ads[8] = &adButton(daily, "DailyAdButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 110}), "oneMoreCard");
-  GameObject& skins = panel(root, "SkinPanel");
-  ui::rect(skins, "Plane", ui::stretch());
 }
 
-void buildBottomBar(GameObject& root, std::vector<Handle<Button>>& ads) {
+void buildBottomBar(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
   Button& coins = adButton(root, "FreeCoinsButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -150}, {230, 90}}, "free");
-  coins.onClick([] {
-    if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("CoinsReward");
-  });
+  coins.onClick([&c] { c.ShopAddMoneyOnClick(); });
   ads[2] = &coins;
   Button& watch = adButton(root, "AdWatchButton", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 30}, {300, 100}}, "watchAd");
+  watch.onClick([&c] { c.AdWatchBtn("CoinsReward"); });
   ads[9] = &watch;
   Button& redo = adButton(root, "RedoButton", ui::Place{{1, 0}, {1, 0}, {1, 0}, {-30, 30}, {300, 100}}, "");
   redo.gameObject().findChild("Label")->getComponent<Text>()->setText("↶");
-  redo.onClick([] {
-    if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("RefreshLevel");
-  });
+  redo.onClick([&c] { c.RefreshButton(); });
   ads[10] = &redo;
 }
 
@@ -266,11 +291,12 @@ void buildLevelScene(World& w) {
   c.camera = w.find("Main Camera");
   std::vector<Handle<Button>> ads(11);
   buildHud(root, c);
-  buildBottomBar(root, ads);
+  buildBottomBar(root, c, ads);
   buildGuide(w, root);
   buildWinPanel(root, c, ads);
   buildFailedPanel(root, c, ads);
-  buildMenuPanels(root, ads);
+  buildMenuPanels(root, c, ads);
+  buildShopPanel(w, root, c);
   buildHome(root);
   c.adBtn = ads;
   missions.redPoint = root.findChild("MissionButton/RedPoint");

@@ -9,6 +9,7 @@
 #include "drawing/Guide.h"
 #include "drawing/Line.h"
 #include "missions/GameManager.h"
+#include "skins/SkinController.h"
 #include "platform/core/World.h"
 #include "platform/text/Localisation.h"
 #include "platform/ui/Button.h"
@@ -52,6 +53,8 @@ void Canvas::start() {
   invoke(&Canvas::LevelTextShow, 0.3f, "LevelTextShow");
   CoinNum = sky::keys::read(settings, sky::keys::AllCoin);
   if (Coin) Coin->setText(std::to_string(CoinNum));
+  if (GameObject* shop = gameObject().findChild("ShopButton"))
+    if (Button* b = shop->getComponent<Button>()) b->onClick([this] { Shop(); });
   if (GameObject* home = gameObject().findChild("Home")) {
     if (Button* b = home->getComponent<Button>()) {
       if (levelNum != 0)
@@ -155,6 +158,12 @@ void Canvas::showPanel(const char* name, float alpha, float seconds) {
 
 void Canvas::showCoins() {
   if (Coin) Coin->setText(std::to_string(CoinNum));
+  if (SkinController::instence) SkinController::instence->ShowCoins();
+}
+
+void Canvas::BalanceChanged() {
+  CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin);
+  showCoins();
 }
 
 void Canvas::markKeys(GameObject* row, int count) {
@@ -196,7 +205,7 @@ void Canvas::DelayShowWin() {
   if (levelCoins == 0) {
     levelCoins = 5;
     if (winCoins) winCoins->setText("+ 5");
-    CoinNum += 5;
+    CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin) + 5;  // what others spent or paid stays
     sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
     showCoins();
   } else if (winCoins) {
@@ -294,7 +303,7 @@ void Canvas::Reward() {
 
 void Canvas::DoubleReward() {
   levelCoins *= 5;
-  CoinNum += levelCoins;
+  CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin) + levelCoins;
   sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
   showCoins();
   RestartGame();

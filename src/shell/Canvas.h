@@ -89,6 +89,21 @@ class Canvas : public Behaviour {
   void ShopButtonInteractableFalse();
   void ShopButtonInteractableTrue();
 
+  // Menus and HUD buttons.
+  void Shop();
+  void CloseShop();
+  void SettingBtn(bool isOpen);
+  void MissionPanelSwitch(bool isOpen);
+  // 0 steps back, 1 forward, wrapping over the five languages; stored at once.
+  void SetLanguage(int direction);
+  void ShopAddMoneyOnClick();
+  void RefreshButton();
+  void AdShow(const std::string& adType);
+  // Counts an advert button press toward the missions, then asks for the advert.
+  void AdWatchBtn(const std::string& rewardType);
+  // The stored balance changed elsewhere (a purchase, a payout): every label follows it.
+  void BalanceChanged();
+
   // Screen height / width rounded to two decimals, ties to the even digit.
   static float roundedAspect(float width, float height);
 

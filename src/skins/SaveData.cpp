@@ -1,7 +1,9 @@
 #include "skins/SaveData.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/device/Log.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
@@ -9,7 +11,14 @@ namespace sky {
 int SaveData::finalPick = 0;
 std::vector<int> SaveData::unlockRoleSkin;
 
-void SaveData::GetCurSkin(const SettingsStore& settings) { finalPick = keys::read(settings, keys::FinalPick); }
+void SaveData::GetCurSkin(const SettingsStore& settings, Log* log) {
+  finalPick = keys::read(settings, keys::FinalPick);
+  if (finalPick >= 0 && finalPick < kSkinCount) return;
+  if (log)
+    log->warn("Stored FinalPick " + std::to_string(finalPick) + " is no skin (0 to " + std::to_string(kSkinCount - 1) +
+              "): showing skin 0 until the player picks one");
+  finalPick = 0;
+}
 
 void SaveData::SetNewData(SettingsStore& settings, int NewPick) {
   finalPick = NewPick;

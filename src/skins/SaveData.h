@@ -5,8 +5,11 @@
 
 #include <vector>
 
+#include "skins/PlaneModel.h"
+
 namespace sky {
 
+class Log;
 class SettingsStore;
 
 class SaveData {
@@ -16,8 +19,9 @@ class SaveData {
   static int finalPick;                     // the current skin number in memory
   static std::vector<int> unlockRoleSkin;   // unlocked skin numbers, each once, in unlock order
 
-  // finalPick := the stored "FinalPick".
-  static void GetCurSkin(const SettingsStore& settings);
+  // finalPick := the stored "FinalPick". A stored number that is no skin (a damaged or
+  // hand-edited store) shows skin 0 and says so in `log`; the store keeps it until a pick.
+  static void GetCurSkin(const SettingsStore& settings, Log* log = nullptr);
   // finalPick := NewPick, then stored as "FinalPick".
   static void SetNewData(SettingsStore& settings, int NewPick);
   // Adds index * 9 + slot for each slot of `target` not yet listed.

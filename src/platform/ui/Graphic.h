@@ -17,6 +17,15 @@ class Graphic : public Component {
   void setColor(const Vec4& rgba) { color_ = rgba; }
   float alpha() const { return color_.w; }
   void setAlpha(float a) { color_.w = a; }
+  // The picture of a control that does not react is drawn greyed, whatever its colour.
+  bool dimmed() const { return dimmed_; }
+  void setDimmed(bool on) { dimmed_ = on; }
+  // The colour as drawn: greyed and faded while dimmed.
+  Vec4 shownColor() const {
+    if (!dimmed_) return color_;
+    const float grey = (color_.x + color_.y + color_.z) / 3.0f * 0.55f + 0.25f;
+    return {grey, grey, grey, color_.w * 0.8f};
+  }
   // Takes pointer hits (and so shields what is below it); on by default.
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -31,6 +40,7 @@ class Graphic : public Component {
  private:
   Vec4 color_{1.0f};
   bool raycastTarget_ = true;
+  bool dimmed_ = false;
 };
 
 }  // namespace sky

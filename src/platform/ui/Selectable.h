@@ -11,7 +11,8 @@ class Selectable : public Component {
   // A control that is not interactable still takes hits (it shields what is
   // below it) but never reacts to a click.
   bool interactable() const { return interactable_; }
-  void setInteractable(bool on) { interactable_ = on; }
+  // A control that does not react shows its own picture greyed.
+  void setInteractable(bool on);
   // Interactable, enabled and on an active object.
   bool isInteractable() const { return interactable_ && isActiveAndEnabled(); }
 

@@ -109,7 +109,7 @@ void GlInterfacePainter::image(const Image& img, const Rect& rect, EventSystem& 
       shape = GlSpriteBatch::Textured;
     }
   }
-  fill(img, rect, img.color(), shape);
+  fill(img, rect, img.shownColor(), shape);
 }
 
 void GlInterfacePainter::fill(const Image& img, const Rect& rect, const Vec4& colour, float shape) {
