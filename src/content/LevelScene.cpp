@@ -100,8 +100,8 @@ void buildHud(GameObject& root, Canvas& c) {
                               hexColour(0xE84A4A))
                         .gameObject();
   dot.setActive(false);
-  // The language switch: the current language between a step back and a step forward.
-  c.setLanguageText = &ui::label(hud, "LanguageText", ui::at({0.5f, 0.0f}, {0, 55}, {360, 60}), "", "English", 36,
+  // The language switch, above the bottom buttons: the language between a step back and forward.
+  c.setLanguageText = &ui::label(hud, "LanguageText", ui::at({0.5f, 0.0f}, {0, 185}, {360, 60}), "", "English", 36,
                                  hexColour(0xFFFFFF, 0.8f), TextAlignment::MiddleCenter);
   const struct {
     const char* name;
@@ -110,7 +110,7 @@ void buildHud(GameObject& root, Canvas& c) {
     int direction;
   } steps[] = {{"LanguageBack", "<", -215.0f, 0}, {"LanguageNext", ">", 215.0f, 1}};
   for (const auto& step : steps) {
-    Button& b = ui::button(root, step.name, ui::at({0.5f, 0.0f}, {step.x, 55}, {76, 76}), "", hexColour(0x000000, 0.25f));
+    Button& b = ui::button(root, step.name, ui::at({0.5f, 0.0f}, {step.x, 185}, {76, 76}), "", hexColour(0x000000, 0.25f));
     ui::label(b.gameObject(), "Label", ui::stretch(), "", step.arrow, 44, kWhite, TextAlignment::MiddleCenter);
     b.onClick([&c, direction = step.direction] { c.SetLanguage(direction); });
   }
@@ -290,6 +290,7 @@ void buildLevelScene(World& w) {
   Canvas& c = root.addComponent<Canvas>();
   c.camera = w.find("Main Camera");
   std::vector<Handle<Button>> ads(11);
+  buildHome(root);  // below the HUD: its buttons, the shop's among them, work over the home panel
   buildHud(root, c);
   buildBottomBar(root, c, ads);
   buildGuide(w, root);
@@ -297,7 +298,6 @@ void buildLevelScene(World& w) {
   buildFailedPanel(root, c, ads);
   buildMenuPanels(root, c, ads);
   buildShopPanel(w, root, c);
-  buildHome(root);
   c.adBtn = ads;
   missions.redPoint = root.findChild("MissionButton/RedPoint");
 }
