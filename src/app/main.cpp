@@ -21,6 +21,7 @@
 #include "platform/input/TouchScript.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowOptions.h"
+#include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/WindowedRunner.h"
 #include "platform/sdl/audio/SdlMixerAudio.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
@@ -183,10 +184,14 @@ int runGame(const Options& o, int width, int height) {
   w.text = session->text.get();
   w.keepPointerSource = !o.script.empty();
   w.log = [&world](const std::string& line) { world.log().info(line); };
+  // Textures of every picture are made ahead, one a frame, as the prefetch below makes them.
+  w.onRendererReady = [](sky::GlRenderer& renderer) { renderer.warmPictures(sky::PictureLibrary::names()); };
   w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
     session->sound->open();  // finding the sound device waited until the window showed something
+    // The pictures of screens not yet shown (the shop's eighteen skins) are made meanwhile.
+    if (session->pictures) session->pictures->prefetchInBackground(sky::PictureLibrary::names());
   };
   w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
     sky::GameObject* canvas = world.find("Canvas");

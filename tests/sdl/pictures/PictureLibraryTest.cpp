@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <set>
+#include <thread>
 
 namespace sky {
 namespace {
@@ -106,6 +109,32 @@ TEST(PictureLibrary, ContactSheetHoldsEveryPictureInAGrid) {
   EXPECT_GT(middle[0], 200);
   EXPECT_GT(middle[1], 120);
   EXPECT_LT(middle[2], 120);
+}
+
+}  // namespace
+}  // namespace sky
+
+namespace sky {
+namespace {
+
+// The prefetch thread makes what a later screen shows; the main thread's requests meanwhile
+// are served as usual, and what is made is handed out without being made again.
+TEST(PictureLibrary, APrefetchMakesPicturesAheadAndServesRequestsMeanwhile) {
+  PictureLibrary library;
+  EXPECT_EQ(library.pictureIfMade("planeImage/skin_5"), nullptr);  // nothing is made on asking
+  library.prefetchInBackground(PictureLibrary::names());
+  const Bitmap* coin = library.picture("icon/coin");  // while the thread runs
+  ASSERT_NE(coin, nullptr);
+  EXPECT_GT(coin->width, 0);
+  const Bitmap* skin = nullptr;
+  for (int tries = 0; tries < 2000 && !skin; ++tries) {
+    skin = library.pictureIfMade("planeImage/skin_18");
+    if (!skin) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(library.picture("planeImage/skin_18"), skin);  // the same bitmap, not made again
+  EXPECT_EQ(library.cachedPictures(), PictureLibrary::names().size());
+  EXPECT_EQ(library.pictureIfMade("no/such"), nullptr);
 }
 
 }  // namespace

@@ -63,9 +63,29 @@ int GlInterfacePainter::paint(World& world, int width, int height) {
   }
   flush();
   glDisable(GL_SCISSOR_TEST);
-  pictureTextures_.endFrame();
+  warmOne();
+  // The pictures are a small fixed set: their textures stay while the program runs (kept
+  // for half an hour unused), so reopening a screen uploads nothing. Labels come and go.
+  pictureTextures_.endFrame(60 * 60 * 30);
   textTextures_.endFrame();
   return drawn;
+}
+
+void GlInterfacePainter::warmPictures(const std::vector<std::string>& names) {
+  toWarm_.insert(toWarm_.end(), names.begin(), names.end());
+}
+
+void GlInterfacePainter::warmOne() {
+  if (toWarm_.empty() || !pictures_) return;
+  const Bitmap* made = pictures_->pictureIfMade(toWarm_.front());
+  if (!made && ++warmWaits_ < 600) return;  // not made yet: ask again next frame, for a while
+  if (made) {
+    pictureTextures_.get(*made);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTexture_ = 0;
+  }
+  toWarm_.pop_front();
+  warmWaits_ = 0;
 }
 
 void GlInterfacePainter::flush() {

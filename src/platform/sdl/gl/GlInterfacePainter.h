@@ -4,6 +4,10 @@
 
 #include <epoxy/gl.h>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "platform/sdl/gl/GlSpriteBatch.h"
 #include "platform/sdl/gl/GlTextureCache.h"
 #include "platform/ui/Rect.h"
@@ -26,6 +30,9 @@ class GlInterfacePainter {
   void setTextSource(TextSource* source) { text_ = source; }
   // Draws onto a screen of `width` × `height` pixels; returns how many items it drew.
   int paint(World& world, int width, int height);
+  // Makes the textures of these pictures ahead of their first showing, one a frame, as the
+  // picture source has them made (a screen opened later then costs no uploads).
+  void warmPictures(const std::vector<std::string>& names);
 
  private:
   void image(const Image& image, const Rect& rect, EventSystem& events);
@@ -34,6 +41,7 @@ class GlInterfacePainter {
   void useTexture(GLuint texture);
   void useClip(const Rect& clip);
   void flush();
+  void warmOne();
 
   GlProgram& program_;
   GlSpriteBatch& batch_;
@@ -45,6 +53,8 @@ class GlInterfacePainter {
   bool unversionedPending_ = false;  // the batch uses a texture the next upload overwrites
   Rect clip_;
   Vec2 screen_{0.0f};
+  std::deque<std::string> toWarm_;
+  int warmWaits_ = 0;  // frames the first of toWarm_ has not been ready
 };
 
 }  // namespace sky

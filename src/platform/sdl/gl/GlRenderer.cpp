@@ -422,6 +422,7 @@ void GlRenderer::setDrawableSize(int width, int height) {
 }
 
 void GlRenderer::setPictureSource(PictureSource* source) { impl_->painter.setPictureSource(source); }
+void GlRenderer::warmPictures(const std::vector<std::string>& names) { impl_->painter.warmPictures(names); }
 void GlRenderer::setTextSource(TextSource* source) { impl_->painter.setTextSource(source); }
 void GlRenderer::setGroundHeight(float y) { impl_->groundHeight = y; }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/FrameSystem.h"
 
@@ -33,6 +35,8 @@ class GlRenderer : public FrameSystem {
   // The size in pixels of what it draws into (the window's drawable size).
   void setDrawableSize(int width, int height);
   void setPictureSource(PictureSource* source);
+  // Textures of these pictures are made ahead, one a frame (see GlInterfacePainter).
+  void warmPictures(const std::vector<std::string>& names);
   void setTextSource(TextSource* source);
   // The height of the ground that shadows fall on (world y).
   void setGroundHeight(float y);

@@ -105,7 +105,35 @@ const Bitmap* PictureLibrary::picture(std::string_view name) {
   return picture(name, nativeSize(name).second).get();
 }
 
+const Bitmap* PictureLibrary::pictureIfMade(std::string_view name) {
+  std::unique_lock lock(mutex_, std::try_to_lock);
+  if (!lock.owns_lock()) return nullptr;
+  const auto it = cache_.find(std::make_pair(std::string(name), std::clamp(nativeSize(name).second, 1, 4096)));
+  return it == cache_.end() ? nullptr : it->second.get();
+}
+
+std::size_t PictureLibrary::cachedPictures() const {
+  std::lock_guard lock(mutex_);
+  return cache_.size();
+}
+
+void PictureLibrary::prefetchInBackground(std::vector<std::string> names) {
+  if (prefetch_.joinable()) prefetch_.join();
+  prefetch_ = std::thread([this, names = std::move(names)] {
+    for (const std::string& name : names) {
+      if (stopping_) return;
+      picture(name);
+    }
+  });
+}
+
+PictureLibrary::~PictureLibrary() {
+  stopping_ = true;
+  if (prefetch_.joinable()) prefetch_.join();
+}
+
 std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int height) {
+  std::lock_guard lock(mutex_);
   const double box = boxWidth(name);
   if (box <= 0.0) {
     if (reported_.emplace(name).second && log_)

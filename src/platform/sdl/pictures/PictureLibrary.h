@@ -3,13 +3,16 @@
 // straight (not premultiplied) alpha, rows from the top.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +38,8 @@ class PictureLibrary : public PictureSource {
 
   // At its own size; nullptr for an unknown name (logged once per name).
   const Bitmap* picture(std::string_view name) override;
+  // nullptr while the picture is not made yet or the prefetch thread holds the library.
+  const Bitmap* pictureIfMade(std::string_view name) override;
   // `height` pixels high, the width following the picture's shape.
   std::shared_ptr<const Bitmap> picture(std::string_view name, int height);
 
@@ -42,9 +47,18 @@ class PictureLibrary : public PictureSource {
   // named below it when `labels` is given: for looking them over.
   Bitmap contactSheet(int cell, int columns, TextSource* labels = nullptr);
 
-  std::size_t cachedPictures() const { return cache_.size(); }
+  std::size_t cachedPictures() const;
+
+  // Makes every picture of `names` at its own size on a thread of its own, so that a screen
+  // shown later (the skin shop's eighteen skins) finds them made. Requests meanwhile are
+  // served as usual; the thread is joined when the library goes.
+  void prefetchInBackground(std::vector<std::string> names);
+  ~PictureLibrary();
 
  private:
+  mutable std::mutex mutex_;  // the cache is shared with the prefetch thread
+  std::thread prefetch_;
+  std::atomic<bool> stopping_{false};
   Report log_;
   std::map<std::pair<std::string, int>, std::shared_ptr<const Bitmap>, std::less<>> cache_;
   std::set<std::string, std::less<>> reported_;

@@ -1,0 +1,105 @@
+// Opening the skin shop on level 1, drawn on the software GL of a machine without a GPU: the
+// frame in which "SkinPanel/Plane" is shown and its 18 slots first enter the draw list, next to
+// an ordinary frame of the same level without the shop, both in one run.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "content/Game.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/gl/GlRenderer.h"
+#include "platform/sdl/pictures/PictureLibrary.h"
+#include "platform/sdl/text/TextRasterizer.h"
+#include "platform/ui/EventSystem.h"
+#include "shell/Canvas.h"
+
+namespace sky {
+namespace {
+
+std::unique_ptr<SdlWindow> openWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SdlWindow::Settings s;
+  s.width = 540;
+  s.height = 1080;
+  s.visible = false;
+  s.vsync = false;
+  std::string error;
+  auto window = SdlWindow::open(s, error);
+  if (!window) state.SkipWithError(error.c_str());
+  return window;
+}
+
+// Level 1 with its home panel passed, drawn with the game's own pictures and labels.
+struct Level {
+  World world;
+  Game game{world};
+  PictureLibrary pictures;
+  TextRasterizer text;
+  std::unique_ptr<GlRenderer> renderer;
+
+  explicit Level(const SdlWindow& window, bool prepared = true) {
+    renderer = std::make_unique<GlRenderer>(window.drawableWidth(), window.drawableHeight(), window.samples());
+    renderer->setPictureSource(&pictures);
+    renderer->setTextSource(&text);
+    world.events().setScreenSize(window.drawableWidth(), window.drawableHeight());
+    world.settings().setInt("isStart", 1);
+    game.bootIntoLevel();
+    if (Camera* camera = Camera::main(world)) camera->setScreenSize(window.drawableWidth(), window.drawableHeight());
+    world.addSystem(*renderer);
+    for (int i = 0; i < 3; ++i) frame();  // the level's own textures and meshes, once
+    if (prepared) {  // as the program does in its first second: pictures made, textures warmed
+      for (const auto& n : PictureLibrary::names()) pictures.picture(n);
+      renderer->warmPictures(PictureLibrary::names());
+      for (std::size_t i = 0; i < PictureLibrary::names().size(); ++i) frame();
+    }
+  }
+  ~Level() { world.removeSystem(*renderer); }
+  void frame() {
+    world.step(1.0f / 60.0f);
+    glFinish();
+  }
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+  auto window = openWindow(state);
+  if (!window) return;
+  Level level(*window);
+  for (auto _ : state) level.frame();
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every iteration opens the shop (timed: the frame that shows it) and closes it (not timed).
+// range(0) 1: the shop was opened once before timing; 0: a fresh level per iteration, so the
+// first opening of a run is what is measured, after the program's first second (its pictures
+// and their textures made ahead); 2: the same before any of that (the shop opened at once).
+void BM_ShopOpeningFrame(benchmark::State& state) {
+  auto window = openWindow(state);
+  if (!window) return;
+  const bool warm = state.range(0) == 1;
+  const bool prepared = state.range(0) != 2;
+  std::unique_ptr<Level> level = std::make_unique<Level>(*window, prepared);
+  if (warm) {
+    Canvas::canvasInhere->Shop();
+    level->frame();
+    Canvas::canvasInhere->CloseShop();
+    level->frame();
+  }
+  for (auto _ : state) {
+    Canvas::canvasInhere->Shop();
+    level->frame();
+    state.PauseTiming();
+    Canvas::canvasInhere->CloseShop();
+    level->frame();
+    if (!warm) level = std::make_unique<Level>(*window, prepared);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ShopOpeningFrame)->Arg(1)->ArgName("warm")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShopOpeningFrame)->Arg(0)->Arg(2)->ArgName("warm")->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace sky
