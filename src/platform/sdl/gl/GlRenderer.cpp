@@ -20,6 +20,7 @@
 #include "platform/sdl/gl/GlProgramCache.h"
 #include "platform/sdl/gl/GlShaders.h"
 #include "platform/sdl/gl/GlSpriteBatch.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sky {
 
@@ -88,17 +89,23 @@ struct GlRenderer::Impl {
   void beginTarget();
   void endTarget();
 
-  // The frame's contents, gathered in tree order.
-  void gather(GameObject& object);
+  // The frame's contents, gathered in tree order. Below an object with an overlay camera,
+  // meshes go to that camera's list (`overlay`, an index into `overlays`) and nothing else
+  // is gathered: the main picture leaves the whole subtree out.
+  void gather(GameObject& object, int overlay = -1);
   void backdrop();
   // The mesh program with the camera and the scene's light, shared by meshes and debris.
   void useMeshProgram(const Mat4& viewProjection, const Vec3& eye);
-  void drawMeshes(const Mat4& viewProjection, const Vec3& eye, bool translucentPass);
+  // Returns how many renderers the opaque pass went through (none for the translucent one).
+  int drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection, const Vec3& eye,
+                 bool translucentPass);
   void drawMesh(const MeshRenderer& r, const Material& m);
   void drawShadows(const Mat4& viewProjection);
   void drawLines(const Mat4& viewProjection);
   void drawParticles(const Mat4& viewProjection, const Mat4& view, const Vec3& eye);
   Mat4 shakeOffset(float seconds);
+  // Each shown overlay camera's meshes, inside its interface item, over the interface.
+  void drawOverlays();
 
   GlProgramCache programs;
   GlProgram meshProgram;
@@ -117,6 +124,23 @@ struct GlRenderer::Impl {
   std::vector<const MeshRenderer*> renderers;
   std::vector<const LineRenderer*> lines;
   std::vector<const ParticleEffect*> effects;
+
+  // Translucent mesh slots of one pass, kept between frames for their capacity.
+  struct Layer {
+    const MeshRenderer* r;
+    int slot;
+    float distance;
+  };
+  std::vector<Layer> layers;
+
+  // Overlay cameras shown this frame, the first `overlayCount` of `overlays`; entries past it
+  // are kept from earlier frames so their lists keep their capacity.
+  struct Overlay {
+    Camera* camera = nullptr;
+    std::vector<const MeshRenderer*> renderers;
+  };
+  std::vector<Overlay> overlays;
+  int overlayCount = 0;
 };
 
 void GlRenderer::Impl::resize(int w, int h) {
@@ -172,18 +196,38 @@ void GlRenderer::Impl::endTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::Impl::gather(GameObject& object) {
+void GlRenderer::Impl::gather(GameObject& object, int overlay) {
   if (!object.activeInHierarchy()) return;
   for (const auto& c : object.components()) {
-    if (c->destroyed() || !c->enabled()) continue;
-    if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get()))
-      renderers.push_back(r);
-    else if (const auto* l = dynamic_cast<const LineRenderer*>(c.get()); l && l->positionCount() > 0)
-      lines.push_back(l);
-    else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get()); p && p->isPlaying())
-      effects.push_back(p);
+    auto* camera = dynamic_cast<Camera*>(c.get());
+    if (!camera || c->destroyed() || !camera->isOverlay()) continue;
+    // Its subtree is its own picture, drawn only while the camera is on and its item shown.
+    const GameObject* viewport = camera->overlayViewport();
+    if (!camera->enabled() || !viewport || !viewport->activeInHierarchy()) return;
+    if (overlayCount == static_cast<int>(overlays.size())) overlays.emplace_back();
+    const int own = overlayCount++;
+    overlays[static_cast<std::size_t>(own)].camera = camera;
+    overlays[static_cast<std::size_t>(own)].renderers.clear();
+    for (GameObject* child : object.children()) gather(*child, own);
+    return;
   }
-  for (GameObject* child : object.children()) gather(*child);
+  if (overlay >= 0) {
+    std::vector<const MeshRenderer*>& list = overlays[static_cast<std::size_t>(overlay)].renderers;
+    for (const auto& c : object.components())
+      if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get()); r && !c->destroyed() && c->enabled())
+        list.push_back(r);
+  } else {
+    for (const auto& c : object.components()) {
+      if (c->destroyed() || !c->enabled()) continue;
+      if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get()))
+        renderers.push_back(r);
+      else if (const auto* l = dynamic_cast<const LineRenderer*>(c.get()); l && l->positionCount() > 0)
+        lines.push_back(l);
+      else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get()); p && p->isPlaying())
+        effects.push_back(p);
+    }
+  }
+  for (GameObject* child : object.children()) gather(*child, overlay);
 }
 
 void GlRenderer::Impl::backdrop() {
@@ -227,7 +271,8 @@ void GlRenderer::Impl::useMeshProgram(const Mat4& viewProjection, const Vec3& ey
   meshProgram.set("uCameraPosition", eye);
 }
 
-void GlRenderer::Impl::drawMeshes(const Mat4& viewProjection, const Vec3& eye, bool translucentPass) {
+int GlRenderer::Impl::drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection,
+                                 const Vec3& eye, bool translucentPass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   if (translucentPass) {
@@ -240,22 +285,18 @@ void GlRenderer::Impl::drawMeshes(const Mat4& viewProjection, const Vec3& eye, b
   }
   useMeshProgram(viewProjection, eye);
 
+  int counted = 0;
   if (!translucentPass) {
-    for (const MeshRenderer* r : renderers) {
+    for (const MeshRenderer* r : list) {
       if (r->materialCount() == 0) continue;
       const int first = r->firstVisibleSlot();
       if (r->material(first).colour.w >= 1.0f) drawMesh(*r, r->material(first));
-      ++stats.meshes;
+      ++counted;
     }
   } else {
     // Translucent slots, farthest first so nearer ones blend over them.
-    struct Layer {
-      const MeshRenderer* r;
-      int slot;
-      float distance;
-    };
-    std::vector<Layer> layers;
-    for (const MeshRenderer* r : renderers) {
+    layers.clear();
+    for (const MeshRenderer* r : list) {
       const float d = glm::distance(eye, Vec3(r->meshToWorld()[3]));
       for (int s = r->firstVisibleSlot(); s < r->materialCount(); ++s)
         if (r->material(s).colour.w < 1.0f && r->material(s).colour.w > 0.0f) layers.push_back({r, s, d});
@@ -267,6 +308,7 @@ void GlRenderer::Impl::drawMeshes(const Mat4& viewProjection, const Vec3& eye, b
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   glDepthMask(GL_TRUE);
+  return counted;
 }
 
 void GlRenderer::Impl::drawShadows(const Mat4& viewProjection) {
@@ -411,6 +453,42 @@ Mat4 GlRenderer::Impl::shakeOffset(float seconds) {
   return glm::translate(Mat4(1.0f), offset * strength);
 }
 
+void GlRenderer::Impl::drawOverlays() {
+  for (int i = 0; i < overlayCount; ++i) {
+    Overlay& o = overlays[static_cast<std::size_t>(i)];
+    if (o.renderers.empty()) continue;
+    GameObject* viewport = o.camera->overlayViewport();
+    RectTransform* item = viewport ? viewport->getComponent<RectTransform>() : nullptr;
+    if (!item) continue;
+    // The picture fills the item's whole rectangle, so a panel sliding in from off screen
+    // shows its preview unsquashed; only the part on the screen is drawn.
+    const Rect rect = item->screenRect();
+    const int x0 = static_cast<int>(std::lround(rect.min.x)), y0 = static_cast<int>(std::lround(rect.min.y));
+    const int x1 = static_cast<int>(std::lround(rect.max().x)), y1 = static_cast<int>(std::lround(rect.max().y));
+    const int left = std::clamp(x0, 0, width), right = std::clamp(x1, 0, width);
+    const int bottom = std::clamp(y0, 0, height), top = std::clamp(y1, 0, height);
+    if (right <= left || top <= bottom) continue;
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, right - left, top - bottom);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    Camera& camera = *o.camera;
+    camera.setScreenSize(x1 - x0, y1 - y0);
+    const Mat4 view = camera.view();
+    viewHandedness = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
+    const Mat4 viewProjection = camera.projection() * view;
+    const Vec3 eye(glm::inverse(view)[3]);
+    stats.overlayMeshes += drawMeshes(o.renderers, viewProjection, eye, false);
+    drawMeshes(o.renderers, viewProjection, eye, true);
+    ++stats.overlays;
+  }
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  depthDefaults();
+}
+
 GlRenderer::GlRenderer(int drawableWidth, int drawableHeight, int windowSamples,
                        const std::filesystem::path& programFolder)
     : impl_(std::make_unique<Impl>(drawableWidth, drawableHeight, windowSamples, programFolder)) {}
@@ -446,6 +524,7 @@ void GlRenderer::draw(World& world) {
   d.renderers.clear();
   d.lines.clear();
   d.effects.clear();
+  d.overlayCount = 0;
   for (GameObject* root : world.roots()) d.gather(*root);
 
   d.beginTarget();
@@ -457,14 +536,15 @@ void GlRenderer::draw(World& world) {
     d.viewHandedness = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
     const Mat4 viewProjection = camera->projection() * view;
     const Vec3 eye(glm::inverse(view)[3]);
-    d.drawMeshes(viewProjection, eye, false);
+    d.stats.meshes += d.drawMeshes(d.renderers, viewProjection, eye, false);
     d.drawShadows(viewProjection);
     d.drawLines(viewProjection);
-    d.drawMeshes(viewProjection, eye, true);
+    d.drawMeshes(d.renderers, viewProjection, eye, true);
     d.drawParticles(viewProjection, view, eye);
   }
   overEverything();
   d.stats.interface = d.painter.paint(world, d.width, d.height);
+  d.drawOverlays();
   glDisable(GL_BLEND);
   d.endTarget();
 }

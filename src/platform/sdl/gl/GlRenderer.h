@@ -1,5 +1,6 @@
 // Draws a world with OpenGL at the end of every frame: meshes lit by one sun, soft ground
-// shadows under whatever casts them, line ribbons, particles, then the interface on top.
+// shadows under whatever casts them, line ribbons, particles, then the interface on top,
+// and over it what each overlay camera sees of its own objects, inside its interface item.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,8 @@ class GlRenderer : public FrameSystem {
     int lines = 0;        // line renderers with points
     int particles = 0;    // live particles
     int interface = 0;    // interface pictures and labels
+    int overlays = 0;     // overlay cameras drawn over the interface
+    int overlayMeshes = 0;  // mesh renderers those drew
     bool camera = false;  // a main camera was found
   };
 
