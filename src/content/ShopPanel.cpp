@@ -106,8 +106,8 @@ void buildPreview(World& w, GameObject& view) {
   GameObject& eye = w.createObject("ShopPreviewCamera");
   eye.addComponent<Camera>(CameraDef{32.0f, 0.3f, 50.0f}).setOverlay(&view);
   GameObject& models = w.createObject("ShopPlaneModel", &eye);
-  models.transform().setLocalPosition({0.0f, 0.0f, 6.5f});
-  models.transform().setLocalRotation(eulerToQuat({28.0f, 145.0f, 0.0f}));
+  models.transform().setLocalPosition({0.0f, 0.0f, 4.6f});
+  models.transform().setLocalRotation(eulerToQuat({22.0f, 130.0f, 0.0f}));
   for (int skin = 0; skin < kSkinCount; ++skin) {
     GameObject& model = w.createObject("Skin" + std::to_string(skin), &models);
     model.addComponent<PlaneModelOnShow>(skin, palette::kRed);
