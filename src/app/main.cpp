@@ -2,7 +2,9 @@
 // touch scripts, and the level tools.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -47,6 +49,7 @@ struct Options {
   std::string screenshot;
   std::string script;
   int level = 0;
+  std::optional<int> coins;
   bool offline = false;
   float adFill = 1.0f;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -59,6 +62,17 @@ bool hasDisplay() {
     if (const char* v = std::getenv(name); v && *v) return true;
   return false;
 }
+
+// A count the game stores as a 32-bit integer: digits only, 0 to INT_MAX.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+      int value = 0;
+      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < 0)
+        return "expected a whole number from 0 to " + std::to_string(INT_MAX) + ", got '" + text + "'";
+      return {};
+    },
+    "0..2147483647");
 
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
@@ -101,6 +115,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   world.adNetwork().settings().fill = o.adFill;
   s.game = std::make_unique<sky::Game>(world);
   if (o.level > 0) startAtLevel(world, o.level);
+  if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
   // The sounds are synthesised once per run; start now, beside the start-up scene, so the
   // first level load does not wait a quarter of a second for the music.
   s.sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
@@ -223,6 +238,8 @@ int main(int argc, char** argv) {
   app.add_option("--script", o.script, "Touch script: '<seconds> down|move|up <x> <y>' a line, window pixels");
   app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
       ->check(CLI::PositiveNumber);
+  app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
+      ->check(kCount);
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));
