@@ -2,7 +2,9 @@
 // touch scripts, and the level tools.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -21,14 +23,15 @@
 #include "platform/input/TouchScript.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowOptions.h"
-#include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/WindowedRunner.h"
 #include "platform/sdl/audio/SdlMixerAudio.h"
+#include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/store/DataDir.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InterfacePrefetch.h"
+#include "platform/ui/InterfaceReport.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 
@@ -49,6 +52,7 @@ struct Options {
   std::string screenshot;
   std::string script;
   int level = 0;
+  std::optional<int> coins;
   bool offline = false;
   float adFill = 1.0f;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -61,6 +65,29 @@ bool hasDisplay() {
     if (const char* v = std::getenv(name); v && *v) return true;
   return false;
 }
+
+// A count the game stores as a 32-bit integer: digits only, 0 to INT_MAX.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+      int value = 0;
+      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < 0)
+        return "expected a whole number from 0 to " + std::to_string(INT_MAX) + ", got '" + text + "'";
+      return {};
+    },
+    "0..2147483647");
+
+// A time into the run: seconds from 0 to a day (the frame count must fit an int).
+const CLI::Validator kSecondsIn(
+    [](std::string& text) -> std::string {
+      double value = 0.0;
+      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
+          !(value <= 86400.0))
+        return "expected seconds from 0 to 86400, got '" + text + "'";
+      return {};
+    },
+    "SECONDS");
 
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
@@ -103,6 +130,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   world.adNetwork().settings().fill = o.adFill;
   s.game = std::make_unique<sky::Game>(world);
   if (o.level > 0) startAtLevel(world, o.level);
+  if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
   // The sounds are synthesised once per run; start now, beside the start-up scene, so the
   // first level load does not wait a quarter of a second for the music.
   s.sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
@@ -130,9 +158,14 @@ void logWhereItStopped(sky::World& world) {
                    sky::keys::read(store, sky::keys::AllKey));
 }
 
+// With no player to close them, adverts close themselves once their countdown is over.
+void closeAdvertsUnattended(sky::World& world) {
+  world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
+}
+
 int runHeadless(const Options& o, Session& s) {
   sky::World& world = *s.world;
-  world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
+  closeAdvertsUnattended(world);
   const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
   world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                    s.scriptEnd, o.fps);
@@ -141,15 +174,30 @@ int runHeadless(const Options& o, Session& s) {
   return 0;
 }
 
+// The touch script of --script, if any; false (with its fault on stderr) when it is refused.
+bool loadScript(const Options& o, int height, std::optional<sky::TouchScript>& script) {
+  if (o.script.empty()) return true;
+  script = sky::TouchScript::load(o.script, static_cast<float>(height));
+  if (script->ok()) return true;
+  std::cerr << script->error() << "\n";
+  return false;
+}
+
+// `ui show`: a headless run up to `at` seconds, then what the interface shows, as JSON.
+int showInterface(const Options& o, double at, int width, int height) {
+  std::optional<sky::TouchScript> script;
+  if (!loadScript(o, height, script)) return 2;
+  const std::unique_ptr<Session> s = makeSession(o, width, height, script ? &*script : nullptr);
+  sky::World& world = *s->world;
+  closeAdvertsUnattended(world);
+  sky::HeadlessRunner(world, o.fps).runSeconds(at);
+  std::cout << sky::reportInterface(world).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  return 0;
+}
+
 int runGame(const Options& o, int width, int height) {
   std::optional<sky::TouchScript> script;
-  if (!o.script.empty()) {
-    script = sky::TouchScript::load(o.script, static_cast<float>(height));
-    if (!script->ok()) {
-      std::cerr << script->error() << "\n";
-      return 2;
-    }
-  }
+  if (!loadScript(o, height, script)) return 2;
   const sky::TouchScript* finger = script ? &*script : nullptr;
   if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger));
   if (!hasDisplay()) {
@@ -233,6 +281,8 @@ int main(int argc, char** argv) {
   app.add_option("--script", o.script, "Touch script: '<seconds> down|move|up <x> <y>' a line, window pixels");
   app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
       ->check(CLI::PositiveNumber);
+  app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
+      ->check(kCount);
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));
@@ -247,6 +297,17 @@ int main(int argc, char** argv) {
   CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
   show->add_option("n", showN, "Level number")->required();
   show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
+
+  // The options of a headless run (--script, --size, --level, --coins, ...) are the program's
+  // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
+  CLI::App* ui = app.add_subcommand("ui", "Interface tools");
+  ui->require_subcommand(1);
+  ui->fallthrough();
+  double showAt = 3.0;
+  CLI::App* uiShow = ui->add_subcommand(
+      "show", "Run headless for --at seconds, then print every interface item on screen as JSON; takes every "
+              "option of a headless run (--script, --size, --level, --coins, --seed, --data-dir, --fps, ...)");
+  uiShow->add_option("--at", showAt, "Seconds into the run (default 3: past the start-up scene)")->check(kSecondsIn);
 
   CLI11_PARSE(app, argc, argv);
 
@@ -263,6 +324,15 @@ int main(int argc, char** argv) {
   if (!sky::parseWindowSize(o.size, width, height)) {
     std::cerr << "--size: expected WxH such as 540x1080, got '" << o.size << "'\n";
     return 2;
+  }
+  if (*uiShow) {
+    for (const char* windowOnly : {"--seconds", "--screenshot", "--fullscreen"})
+      if (app.count(windowOnly) > 0) {
+        std::cerr << "ui show: " << windowOnly << " does not apply (it runs headless up to --at seconds)\n";
+        return 2;
+      }
+    o.headless = true;
+    return showInterface(o, showAt, width, height);
   }
   return runGame(o, width, height);
 }
