@@ -108,10 +108,10 @@ void buildHud(GameObject& root, Canvas& c) {
     const char* arrow;
     float x;
     int direction;
-  } steps[] = {{"LanguageBack", "<", -215.0f, 0}, {"LanguageNext", ">", 215.0f, 1}};
+  } steps[] = {{"LanguageBack", "◀", -215.0f, 0}, {"LanguageNext", "▶", 215.0f, 1}};
   for (const auto& step : steps) {
     Button& b = ui::button(root, step.name, ui::at({0.5f, 0.0f}, {step.x, 185}, {76, 76}), "", hexColour(0x000000, 0.25f));
-    ui::label(b.gameObject(), "Label", ui::stretch(), "", step.arrow, 44, kWhite, TextAlignment::MiddleCenter);
+    ui::label(b.gameObject(), "Label", ui::stretch(), "", step.arrow, 34, kWhite, TextAlignment::MiddleCenter);
     b.onClick([&c, direction = step.direction] { c.SetLanguage(direction); });
   }
 }
