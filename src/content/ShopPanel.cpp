@@ -43,17 +43,22 @@ void buildSlot(GameObject& page, int slotIndex, int skin, ToggleGroup& group, Sk
   GameObject& slot = back.gameObject();
 
   GameObject& lock = ui::rect(slot, "Lock", ui::stretch());
-  ui::image(lock, "Picture", ui::Place{{0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, skinPicture(skin),
-            hexColour(0x2A3446, 0.45f))
-      .setRaycastTarget(false);
-  ui::image(lock, "Padlock", ui::at({0.5f, 0.5f}, {0, 0}, {90, 90}), "icon/lock", kWhite).setRaycastTarget(false);
+  Image& locked = ui::image(lock, "Picture", ui::Place{{0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                            skinPicture(skin), hexColour(0x2A3446, 0.45f));
+  locked.setRaycastTarget(false);
+  locked.setPreserveAspect(true);
+  Image& padlock = ui::image(lock, "Padlock", ui::Place{{0.3f, 0.28f}, {0.7f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                             "icon/lock", kWhite);
+  padlock.setRaycastTarget(false);
+  padlock.setPreserveAspect(true);
 
   // The toggle's own picture takes the finger; it is clear, so only its children show.
   Image& unlockHit = ui::image(slot, "UnLock", ui::stretch(), "", hexColour(0xFFFFFF, 0.01f));
   GameObject& unlock = unlockHit.gameObject();
-  ui::image(unlock, "Picture", ui::Place{{0.06f, 0.06f}, {0.94f, 0.94f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-            skinPicture(skin), kWhite)
-      .setRaycastTarget(false);
+  Image& picture = ui::image(unlock, "Picture", ui::Place{{0.06f, 0.06f}, {0.94f, 0.94f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                             skinPicture(skin), kWhite);
+  picture.setRaycastTarget(false);
+  picture.setPreserveAspect(true);
   Image& chosen = ui::image(unlock, "Check", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-6, -6}, {64, 64}}, "icon/check", kWhite);
   chosen.setRaycastTarget(false);
   Toggle& toggle = unlock.addComponent<Toggle>();

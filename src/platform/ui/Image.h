@@ -42,6 +42,10 @@ class Image : public Graphic {
   bool fillClockwise() const { return fillClockwise_; }
   void setFillClockwise(bool on) { fillClockwise_ = on; }
 
+  // Draws the picture at its own shape, as large as fits and centred in the rectangle.
+  bool preserveAspect() const { return preserveAspect_; }
+  void setPreserveAspect(bool on) { preserveAspect_ = on; }
+
   // Sizes the rectangle to the active picture's pixel size (in canvas units)
   // and collapses the anchors to their lower corner. Nothing without a picture.
   void setNativeSize();
@@ -54,6 +58,7 @@ class Image : public Graphic {
   float fillAmount_ = 1.0f;
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
+  bool preserveAspect_ = false;
 };
 
 }  // namespace sky

@@ -118,7 +118,14 @@ void GlInterfacePainter::image(const Image& img, const Rect& rect, EventSystem& 
   const std::string& name = img.activeSprite();
   const Bitmap* picture = name.empty() || !pictures_ ? nullptr : pictures_->picture(name);
   float shape = GlSpriteBatch::Solid;
+  Rect drawn = rect;
   if (picture && !picture->empty()) {
+    if (img.preserveAspect()) {
+      const float scale = std::min(rect.size.x / static_cast<float>(picture->width),
+                                   rect.size.y / static_cast<float>(picture->height));
+      drawn.size = Vec2(static_cast<float>(picture->width), static_cast<float>(picture->height)) * scale;
+      drawn.min = rect.center() - drawn.size * 0.5f;
+    }
     if (!events.pictureSizes().contains(name))
       events.pictureSizes().set(name, Vec2(static_cast<float>(picture->width), static_cast<float>(picture->height)));
     if (picture->version == 0) flush();  // its upload would overwrite the texture queued quads use
@@ -129,7 +136,7 @@ void GlInterfacePainter::image(const Image& img, const Rect& rect, EventSystem& 
       shape = GlSpriteBatch::Textured;
     }
   }
-  fill(img, rect, img.shownColor(), shape);
+  fill(img, drawn, img.shownColor(), shape);
 }
 
 void GlInterfacePainter::fill(const Image& img, const Rect& rect, const Vec4& colour, float shape) {
