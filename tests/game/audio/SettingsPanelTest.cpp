@@ -69,16 +69,18 @@ TEST_P(SettingsStart, ButtonsShowTheStoredSwitches) {
   EXPECT_EQ(picture("Vibration"), c.vibrationPicture);
 }
 
+std::string startCaseName(const ::testing::TestParamInfo<StartCase>& info) {
+  static const char* const names[] = {"AllAbsent", "EffectsOffVibrationSeven", "MusicSevenVibrationOff",
+                                      "EffectsSevenMusicOff"};
+  return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(AbsentZeroOneSeven, SettingsStart,
                          ::testing::Values(StartCase{std::nullopt, std::nullopt, std::nullopt, kOn, kOn, kOn},
                                            StartCase{1, 0, 7, kOff, kOn, ""},
                                            StartCase{0, 7, 1, kOn, "", kOff},
                                            StartCase{7, 1, 0, "", kOff, kOn}),
-                         [](const auto& info) {
-                           const char* names[] = {"AllAbsent", "EffectsOffVibrationSeven", "MusicSevenVibrationOff",
-                                                  "EffectsSevenMusicOff"};
-                           return std::string(names[info.index]);
-                         });
+                         startCaseName);
 
 struct Press {
   const char* row;
