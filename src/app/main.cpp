@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -195,31 +194,6 @@ void saveRecording(const Options& o, Session& s) {
     s.world->log().warn("skylanes: {}", problem);
 }
 
-// F9: the latest attempt, from its level start, into the data folder's replays/.
-void saveAttempt(Session& s) {
-  sky::Log& log = s.world->log();
-  if (!s.recorder || !s.recorder->hasAttempt()) {
-    log.info("replay: no level has started yet; nothing to save");
-    return;
-  }
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  const std::filesystem::path folder = s.dataDir / "replays";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  const std::filesystem::path path = folder / fmt::format("attempt-{}-{:03}.txt", stamp, ms);
-  std::string problem;
-  if (sky::TouchRecorder::save(path, s.recorder->attemptText(), problem))
-    log.info("replay: the last attempt saved to {}; play it again with --script {}", path.string(), path.string());
-  else
-    log.warn("replay: {}; the game goes on", problem);
-}
-
 int runHeadless(const Options& o, Session& s) {
   sky::World& world = *s.world;
   closeAdvertsUnattended(world);
@@ -345,7 +319,9 @@ int runGame(Options& o, int width, int height) {
       }
     return false;
   };
-  w.onSaveReplay = [&session] { saveAttempt(*session); };
+  w.onSaveReplay = [&session] {  // F9
+    if (session->recorder) sky::saveAttempt(*session->recorder, session->dataDir, session->world->log());
+  };
   const sky::WindowedResult r = sky::runWindowed(world, *window, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
   saveRecording(o, *session);

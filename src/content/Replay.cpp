@@ -1,11 +1,15 @@
 #include "content/Replay.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "content/GameScenes.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/device/Random.h"
+#include "platform/input/TouchRecorder.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/StoredKeys.h"
 
@@ -238,6 +242,32 @@ void applyReplaySetup(World& world, const ReplaySetup& setup) {
   }
   if (setup.randomState) world.random().setState(*setup.randomState);
   if (setup.physicsPhase) world.setPhysicsPhase(*setup.physicsPhase);
+}
+
+std::optional<std::filesystem::path> saveAttempt(const TouchRecorder& recorder, const std::filesystem::path& dataDir,
+                                                 Log& log) {
+  if (!recorder.hasAttempt()) {
+    log.info("replay: no level has started yet; nothing to save");
+    return std::nullopt;
+  }
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const std::filesystem::path folder = dataDir / "replays";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path path = folder / fmt::format("attempt-{}-{:03}.txt", stamp, ms);
+  std::string problem;
+  if (!TouchRecorder::save(path, recorder.attemptText(), problem)) {
+    log.warn("replay: {}; the game goes on", problem);
+    return std::nullopt;
+  }
+  log.info("replay: the last attempt saved to {}; play it again with --script {}", path.string(), path.string());
+  return path;
 }
 
 }  // namespace sky

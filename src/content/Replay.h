@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 namespace sky {
 
+class Log;
+class TouchRecorder;
 class World;
 
 struct ReplaySetup {
@@ -46,5 +49,10 @@ std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, Rep
 // Writes the stored values, the random numbers' state and the physics phase into `world`
 // (made with the setup's seed), before the game boots.
 void applyReplaySetup(World& world, const ReplaySetup& setup);
+
+// F9: the recorder's latest attempt into `dataDir`/replays/, named by the local time; the log
+// says where, or why not (the game goes on either way). The file's path, when written.
+std::optional<std::filesystem::path> saveAttempt(const TouchRecorder& recorder, const std::filesystem::path& dataDir,
+                                                 Log& log);
 
 }  // namespace sky

@@ -2,6 +2,7 @@
 // straight in that level, to the same end: here a crash in the level after a win.
 #include "game/support/GameFixture.h"
 
+#include "content/GameScenes.h"
 #include "content/Replay.h"
 #include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchScript.h"
@@ -98,6 +99,36 @@ TEST(AttemptReplay, ACrashAfterAWinPlaysTheSameFromTheLevelStart) {
   b.game.bootIntoLevel();
   b.run.runFrames(static_cast<int>(attemptFrames));
   EXPECT_EQ(storedValues(b.world), recordedEnd);
+  SaveData::ResetForNewRun();
+}
+
+TEST(AttemptReplay, F9SavesTheAttemptIntoReplaysAndSaysWhere) {
+  SaveData::ResetForNewRun();
+  testing::LevelFolder scratch({});  // a fresh folder, removed afterwards
+  Session a(3);
+  TouchRecorder recorder(a.world, false);
+  recorder.onAttemptStart([](World& w) { return attemptHeader(w, AdSettings{}); });
+  EXPECT_FALSE(saveAttempt(recorder, scratch.dir(), a.world.log()));  // no level yet
+  EXPECT_NE(a.world.log().lines().back().find("nothing to save"), std::string::npos);
+
+  a.world.loadScene(kLevelScene);  // a level starts at the end of the frame
+  a.run.runFrames(2);
+  a.finger.tap(a.now() + 0.02, {200.0f, 300.0f});
+  a.run.runSeconds(0.2);
+  const auto saved = saveAttempt(recorder, scratch.dir(), a.world.log());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->parent_path(), scratch.dir() / "replays");
+  EXPECT_NE(a.world.log().lines().back().find(saved->string()), std::string::npos);
+  std::string text;
+  ASSERT_TRUE(TouchScript::read(saved->string(), text));
+  EXPECT_NE(text.find("# start level\n"), std::string::npos);
+  EXPECT_NE(text.find(" down 200 780\n"), std::string::npos) << text;  // y from the top of 1080
+
+  // A folder that cannot hold it: one line, and nothing is left half-written.
+  testing::LevelFolder blocked({});
+  std::ofstream(blocked.dir() / "replays") << "a file where the folder should be";
+  EXPECT_FALSE(saveAttempt(recorder, blocked.dir(), a.world.log()));
+  EXPECT_NE(a.world.log().lines().back().find("the game goes on"), std::string::npos);
   SaveData::ResetForNewRun();
 }
 
