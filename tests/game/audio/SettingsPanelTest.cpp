@@ -151,7 +151,7 @@ TEST_F(SettingsPanel, TheLoopingSoundStartsAndStopsAtOnceAndEffectsFollowAtTheir
   EXPECT_TRUE(loop.isPlaying());
   EXPECT_TRUE(loop.loop());
   EXPECT_FLOAT_EQ(loop.volume(), 0.4f);
-  const auto& last = audio.plays().back();
+  const HeadlessAudio::Event last = audio.plays().back();
   EXPECT_EQ(last.clip, "engineLoop");
   EXPECT_TRUE(last.loop);
   EXPECT_FLOAT_EQ(last.volume, 0.4f);
