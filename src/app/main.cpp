@@ -136,14 +136,9 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
   world.adNetwork().settings().fill = o.adFill;
   s.game = std::make_unique<sky::Game>(world);
-  if (!replay.stored.empty()) {
-    // Keys the recording does not name keep what this folder holds; a fresh one replays exactly.
-    for (const std::string& line : sky::storedValues(world))
-      if (line.rfind("int ", 0) == 0 || line.rfind("text ", 0) == 0) {
-        world.log().warn("replay: the data folder already holds progress; a fresh --data-dir replays exactly");
-        break;
-      }
-  }
+  if (const auto kept = sky::textsAReplayKeeps(world, replay); !kept.empty())
+    world.log().warn("replay: this data folder holds {} which the recording did not; a fresh --data-dir replays exactly",
+                     fmt::join(kept, ", "));
   sky::applyReplaySetup(world, replay);
   if (o.level > 0) startAtLevel(world, o.level);
   if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);

@@ -217,7 +217,30 @@ std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, Rep
   return {};
 }
 
+namespace {
+
+bool names(const ReplaySetup& setup, std::string_view kind, std::string_view key) {
+  for (const TouchScript::Header& h : setup.stored)
+    if (h.name == kind && keyAndValue(h.value).first == key) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> textsAReplayKeeps(World& world, const ReplaySetup& setup) {
+  std::vector<std::string> out;
+  if (setup.stored.empty()) return out;
+  for (const std::string& k : textKeys())
+    if (world.settings().hasKey(k) && !names(setup, "text", k)) out.push_back(k);
+  return out;
+}
+
 void applyReplaySetup(World& world, const ReplaySetup& setup) {
+  // A number the recording does not name was never written when it began: every reader then
+  // sees its absent value, which is written here so a used data folder replays the same.
+  if (!setup.stored.empty())
+    for (const keys::IntKey& k : intKeys())
+      if (!names(setup, "int", k.name) && world.settings().hasKey(k.name)) keys::write(world.settings(), k, k.absent);
   for (const TouchScript::Header& h : setup.stored) {
     const auto [key, value] = keyAndValue(h.value);
     if (h.name == "int") {

@@ -46,8 +46,12 @@ std::vector<std::string> storedValues(World& world);
 
 // Reads the headers it knows; empty, or one line naming the first bad header.
 std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, ReplaySetup& setup);
-// Writes the stored values, the random numbers' state and the physics phase into `world`
-// (made with the setup's seed), before the game boots.
+// Texts this folder holds that the recording did not have when it began: no store forgets a
+// key, so a replay here may differ where the game asks whether they exist.
+std::vector<std::string> textsAReplayKeeps(World& world, const ReplaySetup& setup);
+// Writes the stored values (a number it does not name gets its absent value), the random
+// numbers' state and the physics phase into `world` (made with the setup's seed), before
+// the game boots.
 void applyReplaySetup(World& world, const ReplaySetup& setup);
 
 // F9: the recorder's latest attempt into `dataDir`/replays/, named by the local time; the log

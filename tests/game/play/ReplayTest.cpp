@@ -132,6 +132,30 @@ TEST(AttemptReplay, F9SavesTheAttemptIntoReplaysAndSaysWhere) {
   SaveData::ResetForNewRun();
 }
 
+TEST(AttemptReplay, AUsedDataFolderReadsAsTheRecordingBegan) {
+  SaveData::ResetForNewRun();
+  Session a(1);
+  keys::write(a.world.settings(), keys::AllCoin, 40);
+  const std::vector<std::string> header = runHeader(a.world, 540, 1080, AdSettings{}, false);
+  std::string text;
+  for (const std::string& line : header) text += "# " + line + "\n";
+
+  Session b(1);
+  keys::write(b.world.settings(), keys::LevelNum, 30);
+  keys::write(b.world.settings(), keys::LoadLevel, 31);
+  keys::write(b.world.settings(), keys::MusicSwitch, 1);
+  keys::write(b.world.saves(), keys::nowMissionState, {5, 5, 5, 5});
+  b.world.settings().setString(keys::planeKey(0), "{}");
+  ReplaySetup setup;
+  ASSERT_EQ(readReplaySetup(TouchScript::headersOf(text), setup), "");
+  EXPECT_EQ(textsAReplayKeeps(b.world, setup), std::vector<std::string>{keys::planeKey(0)});
+  applyReplaySetup(b.world, setup);
+  for (const keys::IntKey& k : {keys::LevelNum, keys::LoadLevel, keys::MusicSwitch, keys::AllCoin, keys::AllKey})
+    EXPECT_EQ(keys::read(b.world.settings(), k), keys::read(a.world.settings(), k)) << k.name;
+  EXPECT_EQ(keys::read(b.world.saves(), keys::nowMissionState), (std::vector<int>{0, 0, 0, 0}));
+  SaveData::ResetForNewRun();
+}
+
 TEST(AttemptReplay, HeadersThatWouldSetAnythingElseAreRefused) {
   const struct {
     const char* text;
