@@ -26,3 +26,5 @@ shot crash 7.0 --level 4 --script "$scripts/crash-level4.txt"
 shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
 for n in 13 14 15 16 17 18 30; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
 shot advert 6.0 --script "$scripts/advert.txt"
+shot settings-english 4.5 --script "$scripts/settings-sound-off.txt"
+shot settings-chinese 4.5 --script "$scripts/settings-chinese-vibration-off.txt"

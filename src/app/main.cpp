@@ -14,12 +14,14 @@
 
 #include "content/LevelTools.h"
 #include "content/Game.h"
+#include "content/Replay.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/ScriptedPointer.h"
+#include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchScript.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowOptions.h"
@@ -51,6 +53,8 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;
   std::string script;
+  std::string record;  // --record FILE: the run's finger, saved as a touch script at its end
+  bool sizeGiven = false, adFillGiven = false;  // on the command line, over a recording's headers
   int level = 0;
   std::optional<int> coins;
   bool offline = false;
@@ -101,6 +105,7 @@ struct Session {
   std::filesystem::path dataDir;
   std::unique_ptr<sky::SdlMixerAudio> sound;  // windowed only; its device opens later
   std::unique_ptr<sky::World> world;
+  std::unique_ptr<sky::TouchRecorder> recorder;  // --record, and F9 in the window
   std::unique_ptr<sky::Game> game;
   std::unique_ptr<sky::PictureLibrary> pictures;  // windowed only
   std::unique_ptr<sky::TextRasterizer> text;      // windowed only
@@ -109,8 +114,10 @@ struct Session {
   std::future<bool> sounds;
 };
 
-// `script` has been read already (its faults are the user's to mend before anything starts).
-std::unique_ptr<Session> makeSession(const Options& o, int width, int height, const sky::TouchScript* script) {
+// `script` has been read already (its faults are the user's to mend before anything starts);
+// `replay` is what its headers set up.
+std::unique_ptr<Session> makeSession(const Options& o, int width, int height, const sky::TouchScript* script,
+                                     const sky::ReplaySetup& replay) {
   auto session = std::make_unique<Session>();
   Session& s = *session;
   s.dataDir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
@@ -129,8 +136,19 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
   world.adNetwork().settings().fill = o.adFill;
   s.game = std::make_unique<sky::Game>(world);
+  if (const auto kept = sky::textsAReplayKeeps(world, replay); !kept.empty())
+    world.log().warn("replay: this data folder holds {} which the recording did not; a fresh --data-dir replays exactly",
+                     fmt::join(kept, ", "));
+  sky::applyReplaySetup(world, replay);
   if (o.level > 0) startAtLevel(world, o.level);
   if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
+  // The window keeps the latest attempt for F9; --record keeps the whole run.
+  if (!o.record.empty() || !o.headless) {
+    const sky::AdSettings ads{o.adFill, o.offline};
+    s.recorder = std::make_unique<sky::TouchRecorder>(world, !o.record.empty());
+    s.recorder->setRunHeader(sky::runHeader(world, width, height, ads, replay.atLevel));
+    s.recorder->onAttemptStart([ads](sky::World& w) { return sky::attemptHeader(w, ads); });
+  }
   // The sounds are synthesised once per run; start now, beside the start-up scene, so the
   // first level load does not wait a quarter of a second for the music.
   s.sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
@@ -140,7 +158,10 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     s.scriptEnd = s.scripted.endTime();
     world.pointer().setSource(&s.scripted);
   }
-  s.game->boot();
+  if (replay.atLevel)
+    s.game->bootIntoLevel();  // an attempt saved from a level start
+  else
+    s.game->boot();
   if (!o.headless) {
     s.pictures = std::make_unique<sky::PictureLibrary>([&world](const std::string& m) { world.log().warn(m); });
     s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
@@ -156,11 +177,24 @@ void logWhereItStopped(sky::World& world) {
                    world.time().frameCount(), sky::keys::read(store, sky::keys::LevelNum),
                    sky::keys::read(store, sky::keys::LoadLevel), sky::keys::read(store, sky::keys::AllCoin),
                    sky::keys::read(store, sky::keys::AllKey));
+  std::string stored;
+  for (const std::string& line : sky::storedValues(world)) stored += (stored.empty() ? "" : "; ") + line;
+  world.log().info("skylanes: stored values at the end: {}", stored);
 }
 
 // With no player to close them, adverts close themselves once their countdown is over.
 void closeAdvertsUnattended(sky::World& world) {
   world.adNetwork().settings().viewerClosesAfter = world.adNetwork().settings().advertSeconds + 0.5f;
+}
+
+// --record: the whole run as a touch script. A file that cannot be written costs one log line.
+void saveRecording(const Options& o, Session& s) {
+  if (o.record.empty() || !s.recorder) return;
+  std::string problem;
+  if (sky::TouchRecorder::save(o.record, s.recorder->runText(), problem))
+    s.world->log().info("skylanes: recording saved to {}", o.record);
+  else
+    s.world->log().warn("skylanes: {}", problem);
 }
 
 int runHeadless(const Options& o, Session& s) {
@@ -170,24 +204,55 @@ int runHeadless(const Options& o, Session& s) {
   world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                    s.scriptEnd, o.fps);
   sky::HeadlessRunner(world, o.fps).runSeconds(s.scriptEnd + seconds);
+  saveRecording(o, s);
   logWhereItStopped(world);
   return 0;
 }
 
 // The touch script of --script, if any; false (with its fault on stderr) when it is refused.
-bool loadScript(const Options& o, int height, std::optional<sky::TouchScript>& script) {
+// A recording's headers set the window size, seed and ad settings that the command line
+// leaves unset (a different one given there is used, with a warning), and `replay`.
+bool loadScript(Options& o, int& width, int& height, std::optional<sky::TouchScript>& script,
+                sky::ReplaySetup& replay) {
   if (o.script.empty()) return true;
-  script = sky::TouchScript::load(o.script, static_cast<float>(height));
+  std::string text;
+  if (!sky::TouchScript::read(o.script, text)) {
+    std::cerr << "touch script '" << o.script << "' cannot be read\n";
+    return false;
+  }
+  if (const std::string fault = sky::readReplaySetup(sky::TouchScript::headersOf(text), replay); !fault.empty()) {
+    std::cerr << "'" << o.script << "': " << fault << "\n";
+    return false;
+  }
+  if (replay.width && replay.height) {
+    if (!o.sizeGiven) {
+      width = *replay.width;
+      height = *replay.height;
+    } else if (*replay.width != width || *replay.height != height) {
+      std::cerr << "skylanes: the recording was made at " << *replay.width << "x" << *replay.height
+                << "; played at " << width << "x" << height << " it may go otherwise\n";
+    }
+  }
+  if (replay.seed) {
+    if (!o.seed)
+      o.seed = replay.seed;
+    else if (*o.seed != *replay.seed)
+      std::cerr << "skylanes: the recording was made with --seed " << *replay.seed << "; it may go otherwise\n";
+  }
+  if (replay.adFill && !o.adFillGiven) o.adFill = *replay.adFill;
+  if (replay.offline) o.offline = true;
+  script = sky::TouchScript::parse(text, static_cast<float>(height));
   if (script->ok()) return true;
-  std::cerr << script->error() << "\n";
+  std::cerr << "'" << o.script << "': " << script->error() << "\n";
   return false;
 }
 
 // `ui show`: a headless run up to `at` seconds, then what the interface shows, as JSON.
-int showInterface(const Options& o, double at, int width, int height) {
+int showInterface(Options o, double at, int width, int height) {
   std::optional<sky::TouchScript> script;
-  if (!loadScript(o, height, script)) return 2;
-  const std::unique_ptr<Session> s = makeSession(o, width, height, script ? &*script : nullptr);
+  sky::ReplaySetup replay;
+  if (!loadScript(o, width, height, script, replay)) return 2;
+  const std::unique_ptr<Session> s = makeSession(o, width, height, script ? &*script : nullptr, replay);
   sky::World& world = *s->world;
   closeAdvertsUnattended(world);
   sky::HeadlessRunner(world, o.fps).runSeconds(at);
@@ -195,11 +260,12 @@ int showInterface(const Options& o, double at, int width, int height) {
   return 0;
 }
 
-int runGame(const Options& o, int width, int height) {
+int runGame(Options& o, int width, int height) {
   std::optional<sky::TouchScript> script;
-  if (!loadScript(o, height, script)) return 2;
+  sky::ReplaySetup replay;
+  if (!loadScript(o, width, height, script, replay)) return 2;
   const sky::TouchScript* finger = script ? &*script : nullptr;
-  if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger));
+  if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger, replay));
   if (!hasDisplay()) {
     std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "run with --headless, or under xvfb-run\n";
@@ -208,7 +274,8 @@ int runGame(const Options& o, int width, int height) {
 
   // Opening the window takes about a tenth of a second on the main thread (SDL wants it
   // there); the game is made on a second thread meanwhile.
-  auto making = std::async(std::launch::async, [&o, width, height, finger] { return makeSession(o, width, height, finger); });
+  auto making = std::async(std::launch::async,
+                           [&o, width, height, finger, &replay] { return makeSession(o, width, height, finger, replay); });
   sky::WindowOptions w;
   w.width = width;
   w.height = height;
@@ -255,8 +322,12 @@ int runGame(const Options& o, int width, int height) {
       }
     return false;
   };
+  w.onSaveReplay = [&session] {  // F9
+    if (session->recorder) sky::saveAttempt(*session->recorder, session->dataDir, session->world->log());
+  };
   const sky::WindowedResult r = sky::runWindowed(world, *window, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
+  saveRecording(o, *session);
   logWhereItStopped(world);
   return r.exitCode;
 }
@@ -278,7 +349,12 @@ int main(int argc, char** argv) {
   app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)");
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG and exit (after --seconds, default 3)");
-  app.add_option("--script", o.script, "Touch script: '<seconds> down|move|up <x> <y>' a line, window pixels");
+  app.add_option("--script", o.script,
+                 "Touch script: '<seconds> down|move|up <x> <y>' a line, window pixels; a recording made with "
+                 "--record or F9 plays the same attempt again (best in a fresh --data-dir)");
+  app.add_option("--record", o.record,
+                 "Save every finger event of the run to FILE as a touch script, with what its replay needs "
+                 "(window size, seed, stored values); in the window F9 saves the last attempt to replays/");
   app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
       ->check(CLI::PositiveNumber);
   app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
@@ -310,6 +386,8 @@ int main(int argc, char** argv) {
   uiShow->add_option("--at", showAt, "Seconds into the run (default 3: past the start-up scene)")->check(kSecondsIn);
 
   CLI11_PARSE(app, argc, argv);
+  o.sizeGiven = app.count("--size") > 0;
+  o.adFillGiven = app.count("--ad-fill") > 0;
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
   if (*show) {

@@ -7,11 +7,13 @@
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
 #include "content/Palette.h"
+#include "content/SettingsPanel.h"
 #include "content/ShopPanel.h"
 #include "content/SoundBank.h"
 #include "content/UiKit.h"
 #include "drawing/Guide.h"
 #include "drawing/Line.h"
+#include "drawing/Ray.h"
 #include "missions/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -184,7 +186,7 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
 void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
   GameObject& gift = panel(root, "GiftPanel");
   ads[3] = &adButton(gift, "MoreKeysButton", ui::at({0.5f, 0.15f}, {0, 0}, {560, 110}), "moreKeys");
-  panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); });
+  buildSettingsPanel(panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
   GameObject& mission = panel(root, "MissionPanel");
   panelCard(mission, "missions", [&c] { c.MissionPanelSwitch(false); });
   for (int i = 0; i < 4; ++i)
@@ -284,6 +286,7 @@ void buildLevelScene(World& w) {
   w.createObject("Middleware").addComponent<Middleware>();
   GameManager& missions = w.createObject("GameManager").addComponent<GameManager>();
   buildLines(w);
+  w.createObject("Ray").addComponent<drawing::Ray>();  // the touch trace, for diagnosis
 
   GameObject& root = w.createObject("Canvas");
   ui::screenCanvas(root);

@@ -1,5 +1,6 @@
 // The windowed loop as the program runs it: a timed run that saves its last frame, a camera
 // shake that ends by itself, and a clear message where no window can open.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +82,30 @@ TEST(WindowedRunner, ScriptedFingerKeepsPlayingWhenAsked) {
   EXPECT_EQ(w.pointer().source(), &script);
   EXPECT_EQ(static_cast<std::uint64_t>(script.samples), w.time().frameCount());
   EXPECT_TRUE(w.pointer().held());
+}
+
+TEST(WindowedRunner, F9AsksForTheReplayToBeSaved) {
+  struct PressF9 : Behaviour {
+    void update() override {
+      if (pressed) return;
+      pressed = true;
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_F9;
+      SDL_PushEvent(&e);
+    }
+    bool pressed = false;
+  };
+  World w;
+  w.createObject("keys").addComponent<PressF9>();
+  int saves = 0;
+  WindowOptions options;
+  options.width = 135;
+  options.height = 270;
+  options.seconds = 0.2;
+  options.onSaveReplay = [&saves] { ++saves; };
+  ASSERT_EQ(runWindowed(w, options).exitCode, 0);
+  EXPECT_EQ(saves, 1);
 }
 
 TEST(WindowedRunner, WithoutADisplayItSaysSoInOneLine) {

@@ -1,6 +1,7 @@
 #include "platform/core/Math.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <glm/gtx/euler_angles.hpp>
 
@@ -39,6 +40,14 @@ Quat lookRotation(const Vec3& forward, const Vec3& up) {
 float angleBetween(const Quat& a, const Quat& b) {
   const float d = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
   return glm::degrees(2.0f * std::acos(d));
+}
+
+std::string pointText(const Vec3& p) {
+  // Values that round to zero print as 0.00, whichever their sign.
+  auto tidy = [](float v) { return std::fabs(v) < 0.005f ? 0.0 : static_cast<double>(v); };
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", tidy(p.x), tidy(p.y), tidy(p.z));
+  return text;
 }
 
 }  // namespace sky

@@ -2,6 +2,8 @@
 // convention the game speaks in: degrees, applied as yaw (y), pitch (x), roll (z).
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,6 +25,8 @@ Quat eulerToQuat(const Vec3& degrees);
 Vec3 quatToEuler(const Quat& q);
 // Rotation whose local +z points along `forward` and whose +y leans to `up`.
 Quat lookRotation(const Vec3& forward, const Vec3& up = kUp);
+// A point as text for the log: "(1.00, 0.15, -3.25)", two decimals, never "-0.00".
+std::string pointText(const Vec3& p);
 // Angle in degrees between two rotations.
 float angleBetween(const Quat& a, const Quat& b);
 

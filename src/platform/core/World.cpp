@@ -407,6 +407,10 @@ void World::step(float realSeconds) {
   for (FrameSystem* s : systems_) s->endFrame(*this);
 }
 
+void World::setPhysicsPhase(double seconds) {
+  physicsAccumulator_ = std::clamp(seconds, 0.0, static_cast<double>(FrameClock::kFixedDeltaTime));
+}
+
 void World::runPendingStarts() {
   // Starts may wake new behaviours; theirs run in the same pass.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {

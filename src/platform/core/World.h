@@ -105,6 +105,10 @@ class World {
 
   // Runs one frame of `realSeconds` (the stages are listed in docs/ARCHITECTURE.md).
   void step(float realSeconds);
+  // Game time owed to the next physics step (0 to one step), so that a replay started
+  // partway through a run steps physics at the same moments.
+  double physicsPhase() const { return physicsAccumulator_; }
+  void setPhysicsPhase(double seconds);
   // Platform services that take part in the frame, called in the order added.
   void addSystem(FrameSystem& system);
   void removeSystem(FrameSystem& system);

@@ -1,6 +1,7 @@
 #include "platform/device/Random.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace sky {
 
@@ -27,6 +28,25 @@ float Random::range(float min, float max) {
   const float unit = static_cast<float>(engine_() >> 40) / kSteps;
   const float value = min + unit * (max - min);
   return std::clamp(value, std::min(min, max), std::max(min, max));
+}
+
+std::string Random::state() const {
+  std::ostringstream out;
+  out << seed_ << ' ' << engine_;
+  return out.str();
+}
+
+bool Random::setState(const std::string& text) {
+  std::istringstream in(text);
+  std::uint64_t seed = 0;
+  std::mt19937_64 engine;
+  in >> seed >> engine;
+  if (in.fail()) return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  seed_ = seed;
+  engine_ = engine;
+  return true;
 }
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace sky {
 
@@ -19,6 +20,10 @@ class Random {
   float range(float min, float max);
 
   std::uint64_t seed() const { return seed_; }
+  // Where the sequence stands, as text, and a return to such a point (for replays that
+  // start partway through a run); false, changing nothing, for text that is not one.
+  std::string state() const;
+  bool setState(const std::string& text);
 
  private:
   std::uint64_t seed_;

@@ -46,12 +46,39 @@ std::string shown(double v) {
 
 }  // namespace
 
+std::vector<TouchScript::Header> TouchScript::headersOf(std::string_view text) {
+  std::vector<Header> out;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const auto newline = text.find('\n');
+    std::string_view line = trim(text.substr(0, newline));
+    text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+    if (line.empty()) continue;
+    if (line[0] != '#') break;  // the first event ends the headers
+    line = trim(line.substr(1));
+    const std::vector<std::string_view> w = words(line);
+    if (w.empty()) continue;
+    const std::string_view rest = trim(line.substr(static_cast<std::size_t>(w[0].data() + w[0].size() - line.data())));
+    out.push_back({std::string(w[0]), std::string(rest), lineNumber});
+  }
+  return out;
+}
+
+const TouchScript::Header* TouchScript::header(std::string_view name) const {
+  for (const Header& h : headers_)
+    if (h.name == name) return &h;
+  return nullptr;
+}
+
 TouchScript TouchScript::parse(std::string_view text, float windowHeight) {
   TouchScript script;
+  script.headers_ = headersOf(text);
   bool held = false;
   int lineNumber = 0;
   auto refuse = [&](const std::string& why) {
     script.events_.clear();
+    script.headers_.clear();
     script.error_ = "touch script line " + std::to_string(lineNumber) + ": " + why;
     return script;
   };
@@ -89,21 +116,30 @@ TouchScript TouchScript::parse(std::string_view text, float windowHeight) {
     if (action == Action::Down && held) return refuse("'down' while the finger is already down");
     if (action == Action::Up && !held) return refuse("'up' while the finger is not down");
     if (action != Action::Move) held = action == Action::Down;
-    script.events_.push_back({seconds, action, Vec2(static_cast<float>(x), windowHeight - static_cast<float>(y))});
+    // In double, so that a recorded pointer position comes back as the very same float.
+    script.events_.push_back(
+        {seconds, action, Vec2(static_cast<float>(x), static_cast<float>(static_cast<double>(windowHeight) - y))});
   }
   return script;
 }
 
-TouchScript TouchScript::load(const std::string& path, float windowHeight) {
+bool TouchScript::read(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+TouchScript TouchScript::load(const std::string& path, float windowHeight) {
+  std::string text;
+  if (!read(path, text)) {
     TouchScript script;
     script.error_ = "touch script '" + path + "' cannot be read";
     return script;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  TouchScript script = parse(text.str(), windowHeight);
+  TouchScript script = parse(text, windowHeight);
   if (!script.ok()) script.error_ = "'" + path + "': " + script.error_;
   return script;
 }

@@ -36,6 +36,8 @@ struct WindowOptions {
   TextSource* text = nullptr;
   // One line for each thing worth telling the player's log (a screenshot saved, and where).
   std::function<void(const std::string&)> log;
+  // F9: save the latest attempt as a replay (unset: F9 does nothing).
+  std::function<void()> onSaveReplay;
   // Called once the renderer exists, before the first frame.
   std::function<void(GlRenderer&)> onRendererReady;
   // Called once, right after the first frame has been handed to the screen.

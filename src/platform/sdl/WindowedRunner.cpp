@@ -87,6 +87,9 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
         switch (e.key.keysym.sym) {
           case SDLK_F11: window.toggleFullscreen(); break;
           case SDLK_F12: saveNow = true; break;
+          case SDLK_F9:
+            if (options.onSaveReplay) options.onSaveReplay();
+            break;
           case SDLK_ESCAPE:
           case SDLK_AC_BACK:
             if (!options.onEscape || !options.onEscape()) running = false;

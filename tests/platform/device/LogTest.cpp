@@ -60,5 +60,32 @@ TEST(LogTest, FileLogWritesUtf8LinesIntoTheDataFolder) {
   std::filesystem::remove_all(dir);
 }
 
+// A line a frame for a long session (the touch trace writes one per held frame) must not
+// fill the disk: the file rotates by size and only a few old ones are kept.
+TEST(LogTest, FileLogStaysBoundedByRotation) {
+  char pattern[] = "/tmp/skylanes-log-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  const std::string line(200, 'x');
+  std::size_t written = 0;
+  {
+    auto log = Log::create(dir);
+    ::testing::internal::CaptureStderr();  // the same lines go to stderr
+    for (; written < 6u * 1024 * 1024; written += line.size()) log->info(line);
+    ::testing::internal::GetCapturedStderr();
+  }
+  std::uintmax_t total = 0;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind("skylanes", 0) != 0) continue;
+    total += entry.file_size();
+    ++files;
+  }
+  EXPECT_LE(files, 4);
+  EXPECT_GE(files, 2);  // it did rotate
+  EXPECT_LE(total, 4u * 1024 * 1024 + 4096);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sky

@@ -88,5 +88,24 @@ TEST(RandomTest, FloatRangeIncludesBothEnds) {
   EXPECT_EQ(random.range(2.0f, 2.0f), 2.0f);
 }
 
+TEST(RandomTest, StateTakesASequenceUpWhereItStood) {
+  Random first(11);
+  for (int i = 0; i < 37; ++i) first.range(0, 1000);
+  const std::string state = first.state();
+  Random second(99);
+  ASSERT_TRUE(second.setState(state));
+  EXPECT_EQ(second.seed(), 11u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(second.range(0, 1000000), first.range(0, 1000000)) << i;
+}
+
+TEST(RandomTest, TextThatIsNoStateChangesNothing) {
+  Random r(5);
+  Random same(5);
+  for (const char* text : {"", "5", "5 1 2 3", "not a state at all"}) EXPECT_FALSE(r.setState(text)) << text;
+  std::string trailing = same.state() + " extra";
+  EXPECT_FALSE(r.setState(trailing));
+  EXPECT_EQ(r.range(0, 1000000), same.range(0, 1000000));
+}
+
 }  // namespace
 }  // namespace sky

@@ -347,10 +347,26 @@ void loading(cairo_t* cr) {
   }
 }
 
-// A pill in a 200 × 100 box, its knob to the right when on.
+// A pill in a 200 × 100 box. On: green, the knob to the right and a tick in the free half;
+// off: grey, the knob to the left and a cross. Shape tells them apart, not only colour.
 void toggle(cairo_t* cr, bool on) {
   S::shape(cr, [](cairo_t* c) { S::roundedRect(c, 8, 14, 184, 70, 35); }, on ? hex(0x8BEA7E) : hex(0xCFD6DF),
            on ? hex(0x24A147) : hex(0x8C98A8), 5);
+  const S::Path tick = [](cairo_t* c) {
+    cairo_move_to(c, 40, 50);
+    cairo_line_to(c, 54, 63);
+    cairo_line_to(c, 78, 35);
+  };
+  const S::Path cross = [](cairo_t* c) {
+    cairo_move_to(c, 130, 36);
+    cairo_line_to(c, 156, 62);
+    cairo_move_to(c, 156, 36);
+    cairo_line_to(c, 130, 62);
+  };
+  // A dark edge under a light stroke, so the mark reads on either pill.
+  const S::Path& mark = on ? tick : cross;
+  S::stroke(cr, mark, on ? hex(0x1B7F37) : hex(0x6B7787), 13);
+  S::stroke(cr, mark, kWhite, 7);
   const double x = on ? 155 : 45;
   S::shape(cr, [x](cairo_t* c) { S::circle(c, x, 49, 29); }, kWhite, hex(0xD5DDE8), 4);
 }
