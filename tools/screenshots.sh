@@ -26,3 +26,9 @@ shot crash 7.0 --level 4 --script "$scripts/crash-level4.txt"
 shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
 for n in 13 14 15 16 17 18 30; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
 shot advert 6.0 --script "$scripts/advert.txt"
+# The gift boxes after level 1 won with three keys: on entry, two boxes open (coins and the
+# skin, with the best box's sparks), the keys run out, and all nine open.
+shot gift-entry 9.5 --keys 3 --script "$scripts/gift-boxes.txt"
+shot gift-open 9.75 --keys 3 --script "$scripts/gift-boxes.txt"
+shot gift-out 14.0 --keys 3 --script "$scripts/gift-boxes.txt"
+shot gift-continue 34.0 --keys 3 --script "$scripts/gift-boxes.txt"

@@ -24,7 +24,7 @@ constexpr Vec4 kInk = hexColour(0x23395B);
 constexpr Vec4 kCard = hexColour(0xFFFFFF, 0.97f);
 constexpr Vec4 kGo = hexColour(0x3CC46B);
 
-constexpr float kBarShownY = 120.0f;    // the bar's centre above the card's bottom edge
+constexpr float kBarShownY = 190.0f;    // the bar's centre above the card's bottom edge
 constexpr float kBarHiddenY = -420.0f;  // well below the screen
 
 Image& picture(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& sprite) {
@@ -101,18 +101,18 @@ GameObject& buildEffects(World& w, GameObject& card) {
   const struct {
     Vec3 at;
     Vec4 colour;
-  } bursts[] = {{{-2.2f, 3.2f, 12.0f}, hexColour(0xFFD23F)},
-                {{2.2f, 3.2f, 12.0f}, hexColour(0xFF6B9A)},
-                {{0.0f, 1.0f, 12.0f}, hexColour(0x7FE3FF)}};
+  } bursts[] = {{{-1.1f, 2.7f, 12.0f}, hexColour(0xFFD23F)},
+                {{1.1f, 2.7f, 12.0f}, hexColour(0xFF6B9A)},
+                {{0.0f, 2.4f, 12.0f}, hexColour(0x7FE3FF)}};
   for (std::size_t i = 0; i < std::size(bursts); ++i) {
     GameObject& o = w.createObject("Burst" + std::to_string(i), &effects);
     o.transform().setLocalPosition(bursts[i].at);
     ParticleEffect& fx = o.addComponent<ParticleEffect>(ParticleKind::Spark, bursts[i].colour);
-    fx.setCount(40);
-    fx.setSpeed(6.0f);
+    fx.setCount(30);
+    fx.setSpeed(3.5f);
     fx.setLifetime(1.4f);
-    fx.setParticleSize(0.35f);
-    fx.setGravity(-4.0f);
+    fx.setParticleSize(0.2f);
+    fx.setGravity(-3.0f);
     fx.setGroundHeight(-1000.0f);
     fx.setSeed(11 + i);
   }
