@@ -1,5 +1,7 @@
 #include "content/GiftPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Template.h"
@@ -24,8 +26,9 @@ constexpr Vec4 kInk = hexColour(0x23395B);
 constexpr Vec4 kCard = hexColour(0xFFFFFF, 0.97f);
 constexpr Vec4 kGo = hexColour(0x3CC46B);
 
-constexpr float kBarShownY = 190.0f;    // the bar's centre above the card's bottom edge
+constexpr float kBarShownY = 125.0f;    // the bar's centre above the card's bottom edge
 constexpr float kBarHiddenY = -420.0f;  // well below the screen
+constexpr float kBoxAspect = 0.8f;      // width / height of a box and its faces
 
 Image& picture(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& sprite) {
   Image& image = ui::image(parent, name, place, sprite, kWhite);
@@ -35,15 +38,20 @@ Image& picture(GameObject& parent, const std::string& name, const ui::Place& pla
 }
 
 // One box in its cell of the 3 x 3 grid (the cell follows from its place in the list): the
-// closed box "Button", and the two faces that grow when it opens, "Coin" and "Skin".
+// closed box "Button", and the two faces that grow when it opens, "Coin" and "Skin". The box
+// keeps the card's shape whatever the cell's, sized to the grid as it is laid out when made.
 void buildBox(GameObject& box) {
   const int index = box.siblingIndex();
   const int col = index % 3, row = (index / 3) % 3;
-  RectTransform& cell = RectTransform::of(box);
-  cell.setAnchors({col / 3.0f, 1.0f - (row + 1) / 3.0f}, {(col + 1) / 3.0f, 1.0f - row / 3.0f});
-  cell.setPivot({0.5f, 0.5f});
-  cell.setSizeDelta({-18, -18});
-  cell.setAnchoredPosition({0, 0});
+  const Vec2 grid = box.parent() ? RectTransform::of(*box.parent()).size() : Vec2(900.0f, 660.0f);
+  const Vec2 cell = grid / 3.0f;
+  const float height = std::max(10.0f, std::min(cell.y - 16.0f, (cell.x - 16.0f) / kBoxAspect));
+  RectTransform& at = RectTransform::of(box);
+  const Vec2 centre{(col + 0.5f) / 3.0f, 1.0f - (row + 0.5f) / 3.0f};
+  at.setAnchors(centre, centre);
+  at.setPivot({0.5f, 0.5f});
+  at.setSizeDelta({height * kBoxAspect, height});
+  at.setAnchoredPosition({0, 0});
   box.addComponent<RewardBox>();
 
   Image& closed = ui::image(box, "Button", ui::stretch(), "icon/gift", kWhite);
@@ -53,16 +61,16 @@ void buildBox(GameObject& box) {
   Image& coinFace = picture(box, "Coin", ui::stretch(), "card/front");
   GameObject& coin = coinFace.gameObject();
   coin.transform().setLocalScale(Vec3(0.0f));
-  picture(coin, "coinAnima", ui::Place{{0.3f, 0.42f}, {0.7f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "icon/coin");
-  GameObject& little = ui::rect(coin, "LittleCoin", ui::Place{{0.2f, 0.1f}, {0.8f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-  picture(little, "Icon", ui::Place{{0, 0}, {0.35f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "icon/coin");
-  ui::label(little, "Text", ui::Place{{0.35f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", "", 44, kInk,
-            TextAlignment::MiddleCenter);
+  picture(coin, "coinAnima", ui::Place{{0.2f, 0.42f}, {0.8f, 0.86f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "icon/coin");
+  GameObject& little = ui::rect(coin, "LittleCoin", ui::Place{{0.1f, 0.1f}, {0.9f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  picture(little, "Icon", ui::Place{{0, 0.1f}, {0.3f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "icon/coin");
+  ui::label(little, "Text", ui::Place{{0.3f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", "",
+            static_cast<int>(std::lround(height * 0.2f)), kInk, TextAlignment::MiddleCenter);
 
   Image& skinFace = picture(box, "Skin", ui::stretch(), "card/front");
   GameObject& skin = skinFace.gameObject();
   skin.transform().setLocalScale(Vec3(0.0f));
-  picture(skin, "Skin1", ui::Place{{0.12f, 0.15f}, {0.88f, 0.85f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "");
+  picture(skin, "Skin1", ui::Place{{0.1f, 0.15f}, {0.9f, 0.85f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "");
 }
 
 const Template& boxTemplate() {
@@ -153,7 +161,7 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
       .setActive(false);
   gifts.Tips = &tips;
 
-  gifts._rewardList = &ui::rect(card, "RewardList", ui::Place{{0.06f, 0.22f}, {0.94f, 0.585f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  gifts._rewardList = &ui::rect(card, "RewardList", ui::Place{{0.06f, 0.22f}, {0.94f, 0.59f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   gifts.rewardBtn = &boxTemplate();
   for (int skin = 0; skin < kSkinCount; ++skin) gifts.rewardRoleList.push_back("planeImage/skin_" + std::to_string(skin + 1));
   gifts.cardBest = "card/best";
