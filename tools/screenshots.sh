@@ -28,3 +28,9 @@ for n in 13 14 15 16 17 18 30; do shot "level-$n" 4.0 --level "$n" --script "$sc
 shot advert 6.0 --script "$scripts/advert.txt"
 shot settings-english 4.5 --script "$scripts/settings-sound-off.txt"
 shot settings-chinese 4.5 --script "$scripts/settings-chinese-vibration-off.txt"
+# The gift boxes after level 1 won with three keys: on entry, two boxes open (coins and the
+# skin, with the best box's sparks), the keys run out, and all nine open.
+shot gift-entry 9.5 --keys 3 --script "$scripts/gift-boxes.txt"
+shot gift-open 9.75 --keys 3 --script "$scripts/gift-boxes.txt"
+shot gift-out 14.0 --keys 3 --script "$scripts/gift-boxes.txt"
+shot gift-continue 34.0 --keys 3 --script "$scripts/gift-boxes.txt"

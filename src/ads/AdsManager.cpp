@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "shell/Canvas.h"
+#include "skins/RewardManager.h"
 
 namespace sky {
 
@@ -109,9 +110,11 @@ void AdsManager::Reward() {
     if (canvas) canvas->DoubleReward();
   } else if (adType == "RefreshLevel") {
     if (canvas) canvas->RefreshAdReward();
+  } else if (adType == "RewardBox") {
+    if (RewardManager::instance) RewardManager::instance->GetMoreRewardNum();
   }
-  // "RewardBox", "MissionReceive" and "Daily" pay the gift boxes, missions and daily
-  // panel, which join the game with those panels.
+  // "MissionReceive" and "Daily" pay the missions and the daily panel, which join the
+  // game with those panels.
 }
 
 }  // namespace sky

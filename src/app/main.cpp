@@ -57,6 +57,7 @@ struct Options {
   bool sizeGiven = false, adFillGiven = false;  // on the command line, over a recording's headers
   int level = 0;
   std::optional<int> coins;
+  std::optional<int> keys;
   bool offline = false;
   float adFill = 1.0f;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -142,6 +143,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   sky::applyReplaySetup(world, replay);
   if (o.level > 0) startAtLevel(world, o.level);
   if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
+  if (o.keys) sky::keys::write(world.settings(), sky::keys::AllKey, *o.keys);
   // The window keeps the latest attempt for F9; --record keeps the whole run.
   if (!o.record.empty() || !o.headless) {
     const sky::AdSettings ads{o.adFill, o.offline};
@@ -359,6 +361,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
       ->check(kCount);
+  app.add_option("--keys", o.keys, "Start with N gift keys (stored as the key count before the game starts)")
+      ->check(kCount);
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));
@@ -374,7 +378,7 @@ int main(int argc, char** argv) {
   show->add_option("n", showN, "Level number")->required();
   show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
 
-  // The options of a headless run (--script, --size, --level, --coins, ...) are the program's
+  // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
   // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
   CLI::App* ui = app.add_subcommand("ui", "Interface tools");
   ui->require_subcommand(1);
@@ -382,7 +386,7 @@ int main(int argc, char** argv) {
   double showAt = 3.0;
   CLI::App* uiShow = ui->add_subcommand(
       "show", "Run headless for --at seconds, then print every interface item on screen as JSON; takes every "
-              "option of a headless run (--script, --size, --level, --coins, --seed, --data-dir, --fps, ...)");
+              "option of a headless run (--script, --size, --level, --coins, --keys, --seed, --data-dir, --fps, ...)");
   uiShow->add_option("--at", showAt, "Seconds into the run (default 3: past the start-up scene)")->check(kSecondsIn);
 
   CLI11_PARSE(app, argc, argv);

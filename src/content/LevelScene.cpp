@@ -6,6 +6,7 @@
 #include "ads/Middleware.h"
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
+#include "content/GiftPanel.h"
 #include "content/Palette.h"
 #include "content/SettingsPanel.h"
 #include "content/ShopPanel.h"
@@ -184,8 +185,7 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
 // Panels that the menus, gift boxes, missions and daily reward fill; their advert
 // buttons take their places in the level controller's list now.
 void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  GameObject& gift = panel(root, "GiftPanel");
-  ads[3] = &adButton(gift, "MoreKeysButton", ui::at({0.5f, 0.15f}, {0, 0}, {560, 110}), "moreKeys");
+  ads[3] = &buildGiftPanel(root.world(), panel(root, "GiftPanel"), adButton);
   buildSettingsPanel(panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
   GameObject& mission = panel(root, "MissionPanel");
   panelCard(mission, "missions", [&c] { c.MissionPanelSwitch(false); });

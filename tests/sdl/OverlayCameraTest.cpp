@@ -77,6 +77,22 @@ class OverlayStage {
         .setCastShadow(true);
   }
 
+  // An overlay camera with only a burst of yellow sparks in the middle of its view, playing.
+  void addSparks() {
+    GameObject& cam = world_.createObject("GiftCamera");
+    cam.transform().setPosition({0.0f, 3.0f, -3.0f});
+    camera = &cam.addComponent<Camera>(CameraDef{40.0f, 0.3f, 100.0f, {540.0f, 1080.0f}});
+    camera->setOverlay(viewport);
+    GameObject& burst = world_.createObject("Sparks", &cam);
+    burst.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
+    ParticleEffect& fx = burst.addComponent<ParticleEffect>(ParticleKind::Spark, hexColour(0xFFE000));
+    fx.setSpeed(0.0f);  // they stay where they are born, in the middle
+    fx.setGravity(0.0f);
+    fx.setParticleSize(1.2f);
+    fx.setLifetime(5.0f);
+    fx.play();
+  }
+
   // The viewport item's rectangle in pixels, and where the ball shows in it.
   Rect viewportRect() { return RectTransform::of(*viewport).screenRect(); }
   Vec2 ballOnScreen() {
@@ -177,6 +193,21 @@ TEST(OverlayCamera, HidingTheItemHidesThePreviewAndTheMainPictureStillLeavesItOu
   EXPECT_EQ(stage.stats().overlays, 0);
   EXPECT_EQ(stage.stats().meshes, stage.referenceMeshes);
   EXPECT_EQ(OverlayStage::changed(shot, stage.reference), 0);
+}
+
+// The gift panel's sparks: particle effects below an overlay camera show over the panel
+// inside its item, and not in the main picture.
+TEST(OverlayCamera, ParticlesBelowItShowInsideTheItemOnly) {
+  OverlayStage stage(20.0f);
+  ASSERT_TRUE(stage.ok()) << stage.error();
+  stage.addSparks();
+  const Bitmap shot = stage.frame();
+  EXPECT_EQ(stage.stats().overlays, 1);
+  EXPECT_GT(stage.stats().particles, 0);
+  const Rect r = stage.viewportRect();
+  const Vec3 middle = pixelAt(shot, r.center());
+  EXPECT_TRUE(middle.x > 0.7f && middle.y > 0.6f && middle.z < 0.4f) << middle.x << " " << middle.y << " " << middle.z;
+  EXPECT_EQ(OverlayStage::changedOutside(shot, stage.reference, r), 0);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ struct GlRenderer::Impl {
   void endTarget();
 
   // The frame's contents, gathered in tree order. Below an object with an overlay camera,
-  // meshes go to that camera's list (`overlay`, an index into `overlays`) and nothing else
-  // is gathered: the main picture leaves the whole subtree out.
+  // meshes and particle effects go to that camera's lists (`overlay`, an index into
+  // `overlays`) and nothing else is gathered: the main picture leaves the whole subtree out.
   void gather(GameObject& object, int overlay = -1);
   void backdrop();
   // The mesh program with the camera and the scene's light, shared by meshes and debris.
@@ -104,7 +104,7 @@ struct GlRenderer::Impl {
   void drawLines(const Mat4& viewProjection);
   void drawParticles(const Mat4& viewProjection, const Mat4& view, const Vec3& eye);
   Mat4 shakeOffset(float seconds);
-  // Each shown overlay camera's meshes, inside its interface item, over the interface.
+  // Each shown overlay camera's meshes and particles, inside its interface item, over the interface.
   void drawOverlays();
 
   GlProgramCache programs;
@@ -138,6 +138,7 @@ struct GlRenderer::Impl {
   struct Overlay {
     Camera* camera = nullptr;
     std::vector<const MeshRenderer*> renderers;
+    std::vector<const ParticleEffect*> effects;
   };
   std::vector<Overlay> overlays;
   int overlayCount = 0;
@@ -208,14 +209,19 @@ void GlRenderer::Impl::gather(GameObject& object, int overlay) {
     const int own = overlayCount++;
     overlays[static_cast<std::size_t>(own)].camera = camera;
     overlays[static_cast<std::size_t>(own)].renderers.clear();
+    overlays[static_cast<std::size_t>(own)].effects.clear();
     for (GameObject* child : object.children()) gather(*child, own);
     return;
   }
   if (overlay >= 0) {
-    std::vector<const MeshRenderer*>& list = overlays[static_cast<std::size_t>(overlay)].renderers;
-    for (const auto& c : object.components())
-      if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get()); r && !c->destroyed() && c->enabled())
-        list.push_back(r);
+    Overlay& o = overlays[static_cast<std::size_t>(overlay)];
+    for (const auto& c : object.components()) {
+      if (c->destroyed() || !c->enabled()) continue;
+      if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get()))
+        o.renderers.push_back(r);
+      else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get()); p && p->isPlaying())
+        o.effects.push_back(p);
+    }
   } else {
     for (const auto& c : object.components()) {
       if (c->destroyed() || !c->enabled()) continue;
@@ -456,7 +462,7 @@ Mat4 GlRenderer::Impl::shakeOffset(float seconds) {
 void GlRenderer::Impl::drawOverlays() {
   for (int i = 0; i < overlayCount; ++i) {
     Overlay& o = overlays[static_cast<std::size_t>(i)];
-    if (o.renderers.empty()) continue;
+    if (o.renderers.empty() && o.effects.empty()) continue;
     GameObject* viewport = o.camera->overlayViewport();
     RectTransform* item = viewport ? viewport->getComponent<RectTransform>() : nullptr;
     if (!item) continue;
@@ -482,6 +488,10 @@ void GlRenderer::Impl::drawOverlays() {
     const Vec3 eye(glm::inverse(view)[3]);
     stats.overlayMeshes += drawMeshes(o.renderers, viewProjection, eye, false);
     drawMeshes(o.renderers, viewProjection, eye, true);
+    // The particle pass draws the frame's list of effects: hand it this overlay's own.
+    effects.swap(o.effects);
+    drawParticles(viewProjection, view, eye);
+    effects.swap(o.effects);
     ++stats.overlays;
   }
   glViewport(0, 0, width, height);

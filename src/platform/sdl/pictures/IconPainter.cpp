@@ -407,6 +407,32 @@ void cardFront(cairo_t* cr) {
   S::stroke(cr, [](cairo_t* c) { S::roundedRect(c, 11, 10, 53, 80, 6); }, hex(0xF2B33D, 0.8), 2.5);
 }
 
+// The best gift box's face when it pays coins: a gold card with a pile of coins.
+void cardBest(cairo_t* cr) {
+  auto card = [](cairo_t* c) { S::roundedRect(c, 5, 4, 65, 92, 10); };
+  S::shape(cr, card, hex(0xFFD75E), hex(0xE39B12), 5, true, false, [](cairo_t* c) {
+    cairo_set_source_rgba(c, 1.0, 1.0, 1.0, 0.22);
+    for (int i = 0; i < 16; i += 2) {
+      const double a0 = i * kPi / 8, a1 = (i + 1) * kPi / 8;
+      cairo_move_to(c, 37.5, 44);
+      cairo_line_to(c, 37.5 + 90 * std::cos(a0), 44 + 90 * std::sin(a0));
+      cairo_line_to(c, 37.5 + 90 * std::cos(a1), 44 + 90 * std::sin(a1));
+      cairo_close_path(c);
+    }
+    cairo_fill(c);
+  });
+  S::stroke(cr, [](cairo_t* c) { S::roundedRect(c, 11, 10, 53, 80, 6); }, hex(0xFFFFFF, 0.7), 2.5);
+  // Three coins stacked into a small pile.
+  const struct {
+    double x, y, r;
+  } coins[] = {{26, 50, 12}, {49, 50, 12}, {37.5, 33, 13}};
+  for (const auto& k : coins) {
+    S::shape(cr, [k](cairo_t* c) { S::circle(c, k.x, k.y, k.r); }, hex(0xFFF1A8), hex(0xC77A0E), 3);
+    S::shape(cr, [k](cairo_t* c) { S::star(c, k.x, k.y + 0.5, k.r * 0.5, k.r * 0.22, 5); }, hex(0xFFE066),
+             hex(0xE0A526), 1.5, false, false);
+  }
+}
+
 using Painter = std::function<void(cairo_t*)>;
 
 const std::map<std::string, Painter, std::less<>>& painters() {
@@ -435,6 +461,7 @@ const std::map<std::string, Painter, std::less<>>& painters() {
       {"switch/off", [](cairo_t* c) { toggle(c, false); }},
       {"card/back", cardBack},
       {"card/front", cardFront},
+      {"card/best", cardBest},
   };
   return all;
 }
@@ -453,6 +480,7 @@ const std::vector<IconPainter::Icon>& IconPainter::icons() {
     out.push_back({"switch/off", 200.0, 80});
     out.push_back({"card/back", 75.0, 320});
     out.push_back({"card/front", 75.0, 320});
+    out.push_back({"card/best", 75.0, 320});
     return out;
   }();
   return all;
