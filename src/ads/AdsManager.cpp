@@ -3,6 +3,8 @@
 #include "ads/AdMobManager.h"
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
+#include "missions/DailySignIn.h"
+#include "missions/Mission.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "shell/Canvas.h"
@@ -109,9 +111,12 @@ void AdsManager::Reward() {
     if (canvas) canvas->DoubleReward();
   } else if (adType == "RefreshLevel") {
     if (canvas) canvas->RefreshAdReward();
+  } else if (adType == "MissionReceive") {
+    if (Mission* mission = Mission::instance.get()) mission->ReceiveBtn(mission->missionAd);
+  } else if (adType == "Daily") {
+    if (DailySignIn::instence) DailySignIn::instence->ReceiveOrAdAgain(true);
   }
-  // "RewardBox", "MissionReceive" and "Daily" pay the gift boxes, missions and daily
-  // panel, which join the game with those panels.
+  // "RewardBox" pays the gift boxes, which join the game with their panel.
 }
 
 }  // namespace sky

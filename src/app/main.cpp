@@ -17,7 +17,9 @@
 #include "platform/adnet/AdNetwork.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/World.h"
+#include "platform/device/DateTimeText.h"
 #include "platform/device/Device.h"
+#include "platform/device/RunningClock.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchScript.h"
@@ -53,6 +55,7 @@ struct Options {
   std::string script;
   int level = 0;
   std::optional<int> coins;
+  std::string now;  // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
   bool offline = false;
   float adFill = 1.0f;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -89,6 +92,14 @@ const CLI::Validator kSecondsIn(
     },
     "SECONDS");
 
+// A local date-time as the game stores it: "2026-12-31 23:59:50".
+const CLI::Validator kDateTime(
+    [](std::string& text) -> std::string {
+      if (sky::parseDateTime(text)) return {};
+      return "expected a local date-time \"YYYY-MM-DD HH:MM:SS\" such as \"2026-12-31 23:59:50\", got '" + text + "'";
+    },
+    "\"YYYY-MM-DD HH:MM:SS\"");
+
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
   sky::keys::write(world.settings(), sky::keys::LevelNum, n - 1);
@@ -123,8 +134,16 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   wo.seed = o.seed;
   wo.stringsDir = sky::Game::assetsDir() / "i18n";
   wo.audio = s.sound.get();
+  sky::RunningClock* clock = nullptr;
+  if (!o.now.empty()) {
+    auto set = std::make_unique<sky::RunningClock>(*sky::parseDateTime(o.now));
+    clock = set.get();
+    wo.clock = std::move(set);
+  }
   s.world = std::make_unique<sky::World>(std::move(wo));
   sky::World& world = *s.world;
+  // Headless, the clock keeps the run's own time, as fast as the run goes.
+  if (clock && o.headless) clock->runBy([&world] { return world.time().unscaledTime(); });
   world.events().setScreenSize(width, height);
   if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
   world.adNetwork().settings().fill = o.adFill;
@@ -248,7 +267,10 @@ int runGame(const Options& o, int width, int height) {
       sky::Canvas::canvasInhere->CloseShop();
       return true;
     }
-    for (const char* name : {"SettingPanel", "MissionPanel", "DailyPanel"})
+    // The daily reward closes only by taking its prizes; Esc then does nothing.
+    if (sky::GameObject* daily = canvas->findChild("DailyPanel/DailyLotteryPanel"); daily && daily->activeSelf())
+      return true;
+    for (const char* name : {"SettingPanel", "MissionPanel"})
       if (sky::GameObject* panel = canvas->findChild(name); panel && panel->activeSelf()) {
         panel->setActive(false);
         return true;
@@ -283,6 +305,10 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
       ->check(kCount);
+  app.add_option("--now", o.now,
+                 "Start the game's clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"; it then runs at real "
+                 "speed (headless: at the run's speed)")
+      ->check(kDateTime);
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));
