@@ -110,8 +110,10 @@ void Mission::SwitchConditions() {
       if (auto* c = at(complete, i)) setShown(*c, true);
       if (auto* a = at(adPassBtn, i)) setShown(*a, false);
       if (auto* r = at(receiveBtn, i)) setShown(*r, false);
-    } else if (auto* a = at(adPassBtn, i)) {
-      setShown(*a, true);
+    } else {
+      if (auto* a = at(adPassBtn, i)) setShown(*a, true);
+      // A mark left from before a period ended in this scene goes: the mission is open again.
+      if (auto* c = at(complete, i)) setShown(*c, false);
     }
   }
 }
@@ -123,6 +125,9 @@ void Mission::CompleteState() {
     const auto* c = at(complete, i);
     if (!r || !c || static_cast<std::size_t>(i) >= nowMissionState.size()) continue;
     if (!shown(*r) && !shown(*c) && nowMissionState[i] >= missionComplete[i]) setShown(*r, true);
+    // A receive button left from before a period ended in this scene would pay a mission
+    // not reached in the new period.
+    if (shown(*r) && nowMissionState[i] < missionComplete[i]) setShown(*r, false);
   }
 }
 

@@ -63,14 +63,16 @@ class LevelFolder {
 
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels")
+  // `dailyTaken`: today's daily reward was taken already, so its panel does not open over
+  // the level; false leaves the stores as a fresh install's.
+  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
       : world(withFakeClock(headlessOptions(7, &audio), clock)), game(world, levels), run(world, 60) {
     SaveData::ResetForNewRun();
     world.pointer().setSource(&finger);
-    // Today's daily reward already taken, so its panel does not cover the level; the daily
-    // reward's own tests clear these.
-    world.settings().setInt("NewIn", 1);
-    world.settings().setString("LastTime", formatDateTime(clock->now()));
+    if (dailyTaken) {
+      world.settings().setInt("NewIn", 1);
+      world.settings().setString("LastTime", formatDateTime(clock->now()));
+    }
   }
   ~GameFixture() override { SaveData::ResetForNewRun(); }
 
