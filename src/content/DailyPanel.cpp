@@ -70,20 +70,20 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
 
   GameObject& panel = ui::image(holder, "DailyLotteryPanel", ui::stretch(), "", hexColour(0x0B1A2E, 0.55f)).gameObject();
   GameObject& lottery =
-      ui::image(panel, "DailyLottery", ui::at({0.5f, 0.55f}, {0, 0}, {1000, 820}), "", kPanel).gameObject();
-  ui::label(lottery, "Title", ui::at({0.5f, 1.0f}, {0, -80}, {900, 110}), "dailyReward", "", 76, kInk,
+      ui::image(panel, "DailyLottery", ui::at({0.5f, 0.5f}, {0, 120}, {1000, 700}), "", kPanel).gameObject();
+  ui::label(lottery, "Title", ui::at({0.5f, 1.0f}, {0, -70}, {900, 100}), "dailyReward", "", 76, kInk,
             TextAlignment::MiddleCenter);
-  ui::label(lottery, "Hint", ui::at({0.5f, 1.0f}, {0, -170}, {900, 70}), "pickACard", "", 44, hexColour(0x5A6272),
+  ui::label(lottery, "Hint", ui::at({0.5f, 1.0f}, {0, -150}, {900, 60}), "pickACard", "", 44, hexColour(0x5A6272),
             TextAlignment::MiddleCenter);
-  GameObject& cards = ui::rect(lottery, "Cards", ui::at({0.5f, 0.42f}, {0, 0}, {940, 420}));
+  GameObject& cards = ui::rect(lottery, "Cards", ui::at({0.5f, 0.0f}, {0, 250}, {940, 420}));
   for (int i = 0; i < kCards; ++i) buildCard(cards, i, daily);
   // Over the cards while one turns: no second card until an advert allows it.
-  GameObject& mask = ui::image(lottery, "Mask", ui::at({0.5f, 0.42f}, {0, 0}, {940, 420}), "",
+  GameObject& mask = ui::image(lottery, "Mask", ui::at({0.5f, 0.0f}, {0, 250}, {940, 420}), "",
                                hexColour(0xFFFFFF, 0.01f))
                          .gameObject();
   mask.setActive(false);
 
-  Button& again = ui::button(panel, "AdRetry", ui::at({0.5f, 0.2f}, {0, 0}, {560, 110}), "", kAd);
+  Button& again = ui::button(panel, "AdRetry", ui::at({0.5f, 0.5f}, {0, -300}, {560, 110}), "", kAd);
   ui::image(again.gameObject(), "Video", ui::at({0.0f, 0.5f}, {60, 0}, {64, 64}), "icon/video", kWhite)
       .setRaycastTarget(false);
   ui::label(again.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}}, "oneMoreCard", "",
@@ -95,7 +95,7 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
   again.gameObject().setActive(false);
   ads[8] = &again;
 
-  Button& receive = ui::button(panel, "Receive", ui::at({0.5f, 0.12f}, {0, 0}, {420, 110}), "", kGo);
+  Button& receive = ui::button(panel, "Receive", ui::at({0.5f, 0.5f}, {0, -430}, {420, 110}), "", kGo);
   ui::label(receive.gameObject(), "Label", ui::stretch(), "receive", "", 52, kWhite, TextAlignment::MiddleCenter);
   receive.onClick([&daily] { daily.ReceiveOrAdAgain(false); });
   receive.gameObject().setActive(false);
