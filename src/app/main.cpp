@@ -164,6 +164,12 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     s.pictures = std::make_unique<sky::PictureLibrary>([&world](const std::string& m) { world.log().warn(m); });
     s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
     sky::prefetchInterface(world, s.pictures.get(), s.text.get());  // the start-up screen's pictures and labels
+    // Native sizes are known before a picture is first drawn (the daily reward's skin faces
+    // take theirs the moment a card turns).
+    for (const std::string& name : sky::PictureLibrary::names()) {
+      const auto [w, h] = sky::PictureLibrary::nativeSize(name);
+      world.events().pictureSizes().set(name, {static_cast<float>(w), static_cast<float>(h)});
+    }
   }
   return session;
 }
