@@ -8,16 +8,27 @@ out="$root/docs/screenshots"
 scripts="$root/tools/screenshots"
 mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# A launch before the pictured one, headless: a fresh launch opens the daily reward over the
+# level, so by default that launch takes it first. PREPARE names another script for it (or
+# "none": the pictured launch is the fresh one); PREPARE_NOW sets its clock.
+before() {  # data-dir
+  local script="${PREPARE:-$root/tests/scripts/take-daily.txt}"
+  [ "$script" = none ] && return 0
+  local now=()
+  [ -n "${PREPARE_NOW:-}" ] && now=(--now "$PREPARE_NOW")
+  "$game" --headless --data-dir "$1" --seed 1 --script "$script" --seconds 5 "${now[@]}" >/dev/null 2>&1
+}
 shot() {  # name seconds [program options...]
   local name="$1" seconds="$2"
   shift 2
   local data
   data="$(mktemp -d)"
+  before "$data"
   "$game" --data-dir "$data" --seed 1 --seconds "$seconds" --screenshot "$out/$name.png" "$@" >/dev/null 2>&1
   rm -rf "$data"
   echo "$out/$name.png"
 }
-shot startup 1.0
+PREPARE=none shot startup 1.0
 shot home 3.0
 shot path 4.55 --script "$scripts/draw-level1.txt"
 shot landing 6.55 --script "$scripts/draw-level1.txt"
@@ -34,3 +45,10 @@ shot gift-entry 9.5 --keys 3 --script "$scripts/gift-boxes.txt"
 shot gift-open 9.75 --keys 3 --script "$scripts/gift-boxes.txt"
 shot gift-out 14.0 --keys 3 --script "$scripts/gift-boxes.txt"
 shot gift-continue 34.0 --keys 3 --script "$scripts/gift-boxes.txt"
+# The missions panel in Chinese with mission 0 to receive and the countdown running.
+PREPARE="$scripts/win-level1-chinese.txt" PREPARE_NOW="2026-12-31 12:00:00" shot missions-chinese 4.2 --now "2026-12-31 21:14:30" \
+  --script "$scripts/open-missions.txt"
+# The daily reward in Arabic, a day after the last one: before and after a card turns.
+export PREPARE="$scripts/take-daily-arabic.txt" PREPARE_NOW="2026-12-30 10:00:00"
+shot daily-arabic 3.0 --now "2026-12-31 10:05:00"
+shot daily-arabic-turned 4.0 --now "2026-12-31 10:05:00" --script "$scripts/turn-card.txt"

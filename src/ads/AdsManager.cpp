@@ -3,6 +3,8 @@
 #include "ads/AdMobManager.h"
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
+#include "missions/DailySignIn.h"
+#include "missions/Mission.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "shell/Canvas.h"
@@ -112,9 +114,11 @@ void AdsManager::Reward() {
     if (canvas) canvas->RefreshAdReward();
   } else if (adType == "RewardBox") {
     if (RewardManager::instance) RewardManager::instance->GetMoreRewardNum();
+  } else if (adType == "MissionReceive") {
+    if (Mission* mission = Mission::instance.get()) mission->ReceiveBtn(mission->missionAd);
+  } else if (adType == "Daily") {
+    if (DailySignIn::instence) DailySignIn::instence->ReceiveOrAdAgain(true);
   }
-  // "MissionReceive" and "Daily" pay the missions and the daily panel, which join the
-  // game with those panels.
 }
 
 }  // namespace sky

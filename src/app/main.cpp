@@ -18,7 +18,9 @@
 #include "platform/adnet/AdNetwork.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/World.h"
+#include "platform/device/DateTimeText.h"
 #include "platform/device/Device.h"
+#include "platform/device/RunningClock.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchRecorder.h"
@@ -58,6 +60,7 @@ struct Options {
   int level = 0;
   std::optional<int> coins;
   std::optional<int> keys;
+  std::string now;  // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
   bool offline = false;
   float adFill = 1.0f;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -93,6 +96,14 @@ const CLI::Validator kSecondsIn(
       return {};
     },
     "SECONDS");
+
+// A local date-time as the game stores it: "2026-12-31 23:59:50".
+const CLI::Validator kDateTime(
+    [](std::string& text) -> std::string {
+      if (sky::parseDateTime(text)) return {};
+      return "expected a local date-time \"YYYY-MM-DD HH:MM:SS\" such as \"2026-12-31 23:59:50\", got '" + text + "'";
+    },
+    "\"YYYY-MM-DD HH:MM:SS\"");
 
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
@@ -131,8 +142,27 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   wo.seed = o.seed;
   wo.stringsDir = sky::Game::assetsDir() / "i18n";
   wo.audio = s.sound.get();
+  // The clock starts at --now, else where the replayed recording's started; a recorded run
+  // starts at the real time. A recorded or replayed run's clock keeps the run's own time, so
+  // the replay writes the same date-times (the daily reward's) as the run it replays.
+  const bool recordingOrReplaying = !o.record.empty() || replay.now.has_value();
+  std::optional<sky::TimePoint> start;
+  if (!o.now.empty())
+    start = *sky::parseDateTime(o.now);
+  else if (replay.now)
+    start = *replay.now;
+  else if (!o.record.empty())
+    start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  sky::RunningClock* clock = nullptr;
+  if (start) {
+    auto set = std::make_unique<sky::RunningClock>(*start);
+    clock = set.get();
+    wo.clock = std::move(set);
+  }
   s.world = std::make_unique<sky::World>(std::move(wo));
   sky::World& world = *s.world;
+  // Headless, the clock keeps the run's own time, as fast as the run goes.
+  if (clock && (o.headless || recordingOrReplaying)) clock->runBy([&world] { return world.time().unscaledTime(); });
   world.events().setScreenSize(width, height);
   if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
   world.adNetwork().settings().fill = o.adFill;
@@ -168,6 +198,12 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     s.pictures = std::make_unique<sky::PictureLibrary>([&world](const std::string& m) { world.log().warn(m); });
     s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
     sky::prefetchInterface(world, s.pictures.get(), s.text.get());  // the start-up screen's pictures and labels
+    // Native sizes are known before a picture is first drawn (the daily reward's skin faces
+    // take theirs the moment a card turns).
+    for (const std::string& name : sky::PictureLibrary::names()) {
+      const auto [w, h] = sky::PictureLibrary::nativeSize(name);
+      world.events().pictureSizes().set(name, {static_cast<float>(w), static_cast<float>(h)});
+    }
   }
   return session;
 }
@@ -317,7 +353,10 @@ int runGame(Options& o, int width, int height) {
       sky::Canvas::canvasInhere->CloseShop();
       return true;
     }
-    for (const char* name : {"SettingPanel", "MissionPanel", "DailyPanel"})
+    // The daily reward closes only by taking its prizes; Esc then does nothing.
+    if (sky::GameObject* daily = canvas->findChild("DailyPanel/DailyLotteryPanel"); daily && daily->activeSelf())
+      return true;
+    for (const char* name : {"SettingPanel", "MissionPanel"})
       if (sky::GameObject* panel = canvas->findChild(name); panel && panel->activeSelf()) {
         panel->setActive(false);
         return true;
@@ -363,6 +402,10 @@ int main(int argc, char** argv) {
       ->check(kCount);
   app.add_option("--keys", o.keys, "Start with N gift keys (stored as the key count before the game starts)")
       ->check(kCount);
+  app.add_option("--now", o.now,
+                 "Start the game's clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"; it then runs at real "
+                 "speed (headless: at the run's speed)")
+      ->check(kDateTime);
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));

@@ -7,6 +7,8 @@
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
 #include "content/GiftPanel.h"
+#include "content/DailyPanel.h"
+#include "content/MissionPanel.h"
 #include "content/Palette.h"
 #include "content/SettingsPanel.h"
 #include "content/ShopPanel.h"
@@ -187,14 +189,7 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
 void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
   ads[3] = &buildGiftPanel(root.world(), panel(root, "GiftPanel"), adButton);
   buildSettingsPanel(panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
-  GameObject& mission = panel(root, "MissionPanel");
-  panelCard(mission, "missions", [&c] { c.MissionPanelSwitch(false); });
-  for (int i = 0; i < 4; ++i)
-    ads[static_cast<std::size_t>(4 + i)] =
-        &adButton(mission, "MissionAd" + std::to_string(i),
-                  ui::at({0.75f, 0.7f - 0.12f * static_cast<float>(i)}, {0, 0}, {300, 100}), "watchAd");
-  GameObject& daily = panel(root, "DailyPanel");
-  ads[8] = &adButton(daily, "DailyAdButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 110}), "oneMoreCard");
+  buildMissionPanel(root.world(), root, c, ads);
 }
 
 void buildBottomBar(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
@@ -301,6 +296,7 @@ void buildLevelScene(World& w) {
   buildFailedPanel(root, c, ads);
   buildMenuPanels(root, c, ads);
   buildShopPanel(w, root, c);
+  buildDailyPanel(w, root, c, ads);  // over everything: it opens with the level
   c.adBtn = ads;
   missions.redPoint = root.findChild("MissionButton/RedPoint");
 }

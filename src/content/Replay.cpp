@@ -7,6 +7,7 @@
 
 #include "content/GameScenes.h"
 #include "platform/core/World.h"
+#include "platform/device/Clock.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/input/TouchRecorder.h"
@@ -132,7 +133,8 @@ std::vector<std::string> runHeader(World& world, int width, int height, const Ad
   std::vector<std::string> out{"Skylanes touch recording: play it again with --script FILE",
                                "size " + std::to_string(width) + "x" + std::to_string(height),
                                "seed " + std::to_string(world.random().seed()),
-                               atLevel ? "start level" : "start launch"};
+                               atLevel ? "start level" : "start launch",
+                               "now " + formatDateTime(world.clock().now())};
   adLines(ads, out);
   if (atLevel) {
     out.push_back("random " + world.random().state());
@@ -148,7 +150,7 @@ std::vector<std::string> attemptHeader(World& world, const AdSettings& ads) {
   std::vector<std::string> out{
       "Skylanes attempt from a level start: play it again with --script FILE",
       "size " + std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)),
-      "seed " + std::to_string(world.random().seed()), "start level"};
+      "seed " + std::to_string(world.random().seed()), "start level", "now " + formatDateTime(world.clock().now())};
   adLines(ads, out);
   out.push_back("random " + world.random().state());
   out.push_back("physics " + exact(world.physicsPhase()));
@@ -180,6 +182,10 @@ std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, Rep
       float fill = 0.0f;
       if (!number(std::string_view(h.value), fill) || fill < 0.0f || fill > 1.0f) return bad("expects 0 to 1");
       setup.adFill = fill;
+    } else if (h.name == "now") {
+      const std::optional<TimePoint> at = parseDateTime(h.value);
+      if (!at) return bad("expects a local date-time \"YYYY-MM-DD HH:MM:SS\"");
+      setup.now = *at;
     } else if (h.name == "offline") {
       setup.offline = true;
     } else if (h.name == "random") {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/DateTimeText.h"
 #include "platform/input/TouchScript.h"
 
 namespace sky {
@@ -25,6 +26,7 @@ struct ReplaySetup {
   bool offline = false;
   std::optional<std::string> randomState;
   std::optional<double> physicsPhase;
+  std::optional<TimePoint> now;  // the game's clock at the run's start ("now" line)
   std::vector<TouchScript::Header> stored;  // "int", "text", "ints" and "flags" lines
 };
 

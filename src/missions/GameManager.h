@@ -25,6 +25,13 @@ class GameManager : public Behaviour {
  protected:
   void awake() override;
   void start() override;
+
+ private:
+  // The stored arrays, always four elements; `fallback` when nothing is stored.
+  std::vector<int> loadCounters(const std::vector<int>& fallback);
+  std::vector<bool> loadClaimed(const std::vector<bool>& fallback);
+  bool countersReported_ = false;
+  bool claimedReported_ = false;
 };
 
 }  // namespace sky

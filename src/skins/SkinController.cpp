@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/AllPlaneWin.h"
+#include "missions/DailySignIn.h"
 #include "platform/core/World.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
@@ -71,7 +72,10 @@ void SkinController::start() {
         setShown(at->findChild("Lock"), false);
         setShown(at->findChild("UnLock"), true);
       }
-      // The daily reward's list of locked skins loses this one once that panel exists.
+      if (DailySignIn* daily = DailySignIn::instence.get()) {
+        std::vector<int>& locked = daily->lockSkin;
+        locked.erase(std::remove(locked.begin(), locked.end(), p * 9 + s), locked.end());
+      }
       if (p != 0) world().log().info("去除掉第" + std::to_string(p) + "页的已解锁飞机" + std::to_string(s) + std::to_string(p * 9));
     }
     SaveData::GetUnlockRoleSkin(p, std::vector<int>(record.unLockData.begin(), record.unLockData.end()));

@@ -1,5 +1,5 @@
 // The real program in a real X window (a virtual one, under xvfb-run): past the loading
-// screen it draws level 1 and saves the frame, its plane where the level tools say it is.
+// screen (and the daily reward, taken) it draws level 1 and saves the frame, its plane where the level tools say it is.
 // It runs 10 s: a sanitizer build needs several seconds to get through the first load.
 #include <gtest/gtest.h>
 
@@ -30,13 +30,16 @@ TEST(ProgramWindow, DrawsLevelOneUnderXvfb) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path shot = dir / "level-1.png", where = dir / "level-1.json";
+  // A fresh launch opens the daily reward over the level; the player takes it first.
+  const fs::path dailyScript = fs::path(SKYLANES_TEST_SCRIPTS) / "take-daily.txt";
 
   ASSERT_EQ(run(skylanes.string() + " levels show 1 --size 540x1080 > " + where.string()), 0);
   // In a sanitizer build the X libraries the window pulls in (dbus, fontconfig, the GLX driver)
   // leave allocations behind at exit; this test is about the picture, so the program's own
   // leak check is off here (every other test keeps it).
   const std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + skylanes.string() +
-                              " --data-dir " + (dir / "data").string() + " --size 540x1080 --seconds 10 --screenshot " +
+                              " --data-dir " + (dir / "data").string() + " --size 540x1080 --seconds 10 --script " +
+                              dailyScript.string() + " --screenshot " +
                               shot.string() + " > " + (dir / "out.txt").string() + " 2>&1";
   ASSERT_EQ(run(command), 0) << std::ifstream(dir / "out.txt").rdbuf();
 

@@ -72,6 +72,11 @@ void SaveStore::saveBoolArray(std::string_view key, const std::vector<bool>& val
   save(key, kBools, nlohmann::json(value).dump());
 }
 
+bool SaveStore::hasKey(std::string_view key) const {
+  auto use = select_.use();
+  return use.bind(1, key).step() == Statement::Step::Row;
+}
+
 std::optional<std::string> SaveStore::load(std::string_view key, std::string_view kind) const {
   auto use = select_.use();
   const auto step = use.bind(1, key).step();

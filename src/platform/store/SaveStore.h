@@ -21,6 +21,8 @@ class SaveStore {
   void saveIntArray(std::string_view key, const std::vector<int>& value);
   std::vector<bool> loadBoolArray(std::string_view key, const std::vector<bool>& defaultValue) const;
   void saveBoolArray(std::string_view key, const std::vector<bool>& value);
+  // Whether anything, of either kind and readable or not, is stored under `key`.
+  bool hasKey(std::string_view key) const;
 
  private:
   // The stored JSON text under `key` if it holds an array of `kind`.

@@ -54,6 +54,9 @@ TEST(AttemptReplay, ACrashAfterAWinPlaysTheSameFromTheLevelStart) {
     keys::write(a.world.settings(), keys::LevelNum, 1);
     keys::write(a.world.settings(), keys::isStart, 1);
     keys::write(a.world.settings(), keys::AllCoin, 40);
+    // Today's daily reward was taken: its panel does not open over the level.
+    keys::write(a.world.settings(), keys::NewIn, 1);
+    keys::write(a.world.settings(), keys::LastTime, a.world.clock().now());
     TouchRecorder recorder(a.world, false);
     recorder.onAttemptStart([](World& w) { return attemptHeader(w, AdSettings{}); });
     a.game.bootIntoLevel();

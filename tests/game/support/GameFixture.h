@@ -16,6 +16,8 @@
 #include "content/Game.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/World.h"
+#include "platform/device/DateTimeText.h"
+#include "platform/device/FakeClock.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/render/Camera.h"
@@ -28,6 +30,14 @@ inline WorldOptions headlessOptions(std::uint64_t seed = 7, AudioBackend* audio 
   o.seed = seed;
   o.audio = audio;
   o.stringsDir = Game::assetsDir() / "i18n";
+  return o;
+}
+
+// The options with a clock that stands still at `at` (local time) until the test moves it.
+inline WorldOptions withFakeClock(WorldOptions o, FakeClock*& clock, const char* at = "2026-06-15 12:00:00") {
+  auto fake = std::make_unique<FakeClock>(*parseDateTime(at));
+  clock = fake.get();
+  o.clock = std::move(fake);
   return o;
 }
 
@@ -53,10 +63,16 @@ class LevelFolder {
 
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels")
-      : world(headlessOptions(7, &audio)), game(world, levels), run(world, 60) {
+  // `dailyTaken`: today's daily reward was taken already, so its panel does not open over
+  // the level; false leaves the stores as a fresh install's.
+  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
+      : world(withFakeClock(headlessOptions(7, &audio), clock)), game(world, levels), run(world, 60) {
     SaveData::ResetForNewRun();
     world.pointer().setSource(&finger);
+    if (dailyTaken) {
+      world.settings().setInt("NewIn", 1);
+      world.settings().setString("LastTime", formatDateTime(clock->now()));
+    }
   }
   ~GameFixture() override { SaveData::ResetForNewRun(); }
 
@@ -90,6 +106,7 @@ class GameFixture : public ::testing::Test {
     if (t > now()) run.runSeconds(t - now());
   }
 
+  FakeClock* clock = nullptr;  // the world's clock, made with it
   HeadlessAudio audio;
   World world;
   Game game;

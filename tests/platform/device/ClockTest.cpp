@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/FakeClock.h"
+#include "platform/device/RunningClock.h"
 #include "platform/device/SystemClock.h"
 
 namespace sky {
@@ -25,6 +26,19 @@ TEST(ClockTest, SystemClockFollowsTheDevice) {
   const auto reading = clock.now();
   EXPECT_LE(before, reading);
   EXPECT_LE(reading, std::chrono::system_clock::now());
+}
+
+TEST(ClockTest, RunningClockStartsWhereSetAndRunsOnByItsSource) {
+  const auto start = std::chrono::system_clock::from_time_t(1798000000);
+  RunningClock clock(start);
+  const auto first = clock.now();
+  EXPECT_GE(first, start);  // real time since it was made
+  EXPECT_LT(first, start + 5s);
+  double seconds = 0.0;
+  clock.runBy([&seconds] { return seconds; });
+  EXPECT_EQ(clock.now(), start);
+  seconds = 86400.5;
+  EXPECT_EQ(clock.now(), start + 24h + 500ms);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ TEST_F(SaveStoreTest, AnArrayOfTheOtherKindReadsAsDefault) {
   EXPECT_EQ(saves_.loadBoolArray("state", kFourFalse), (std::vector<bool>(4, true)));
 }
 
+TEST_F(SaveStoreTest, HasKeyTellsAStoredArrayOfEitherKindFromAnAbsentOne) {
+  EXPECT_FALSE(saves_.hasKey("state"));
+  saves_.saveBoolArray("state", {true});
+  EXPECT_TRUE(saves_.hasKey("state"));
+  saves_.saveIntArray("counts", {});
+  EXPECT_TRUE(saves_.hasKey("counts"));  // an empty array is still stored
+  EXPECT_FALSE(saves_.hasKey("Counts"));
+}
+
 TEST_F(SaveStoreTest, SettingsAndSavesDoNotShareKeys) {
   stores_->settings().setInt("nowMissionState", 9);
   EXPECT_EQ(saves_.loadIntArray("nowMissionState", kFourZeros), kFourZeros);
