@@ -96,7 +96,7 @@ void startAtLevel(sky::World& world, int n) {
 }
 
 // What the game is made of before its first frame: the log, the stores, the world with the
-// start-up scene booted, the touch script's finger, and the music being synthesised.
+// start-up scene booted, the touch script's finger; the clips are made after the first frame.
 struct Session {
   std::filesystem::path dataDir;
   std::unique_ptr<sky::SdlMixerAudio> sound;  // windowed only; its device opens later
@@ -106,7 +106,7 @@ struct Session {
   std::unique_ptr<sky::TextRasterizer> text;      // windowed only
   sky::ScriptedPointer scripted;
   double scriptEnd = 0.0;
-  std::future<bool> sounds;
+  std::future<void> sounds;
 };
 
 // `script` has been read already (its faults are the user's to mend before anything starts).
@@ -131,9 +131,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   s.game = std::make_unique<sky::Game>(world);
   if (o.level > 0) startAtLevel(world, o.level);
   if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
-  // The sounds are synthesised once per run; start now, beside the start-up scene, so the
-  // first level load does not wait a quarter of a second for the music.
-  s.sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
+  // Clips are made when first heard; the window keeps them in the data folder between runs.
+  if (!o.headless) sky::ClipSynth::setCacheFolder(s.dataDir / "sounds");
 
   if (script) {
     script->feed(s.scripted);
@@ -238,6 +237,8 @@ int runGame(const Options& o, int width, int height) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
     session->sound->open();  // finding the sound device waited until the window showed something
+    // The clips are read from their kept files, or made, before the level scene plays them.
+    session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });
     // The pictures of screens not yet shown (the shop's eighteen skins) are made meanwhile.
     if (session->pictures) session->pictures->prefetchInBackground(sky::PictureLibrary::names());
   };
