@@ -3,6 +3,7 @@
 // window), against a bare window process that only clears and presents once. Each child
 // says "first frame on screen" on stderr; the time stops when that line arrives.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -114,5 +115,49 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Runs `args` to its end, its output thrown away; false unless it exits with 0.
+bool runToExit(std::vector<std::string> args, std::vector<std::string>& env) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  auto argv = pointers(args);
+  auto envp = pointers(env);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A headless run, from spawning to its exit: range(0) 0 is the bare process (the game's
+// libraries loaded, its stores opened); 1 the game run to a few frames into the level scene
+// (which comes after two seconds of game time, stepped as fast as the machine goes); 2 the
+// game started and stopped at once. One untimed run first: the stores exist, as a
+// returning player's do.
+void BM_HeadlessStart(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-headless-" + std::to_string(getpid()));
+  std::vector<std::string> args;
+  switch (state.range(0)) {
+    case 0: args = {SKYLANES_BARE_HEADLESS, data.string()}; break;
+    case 1: args = {SKYLANES_PROGRAM, "--headless", "--seconds", "2.1", "--data-dir", data.string()}; break;
+    default: args = {SKYLANES_PROGRAM, "--headless", "--seconds", "0", "--data-dir", data.string()}; break;
+  }
+  std::vector<std::string> env = childEnvironment();
+  if (!runToExit(args, env)) {
+    state.SkipWithError("the program failed");
+    return;
+  }
+  for (auto _ : state)
+    if (!runToExit(args, env)) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HeadlessStart)->Arg(0)->Arg(1)->Arg(2)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
