@@ -6,9 +6,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -116,8 +118,9 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Runs `args` to its end, its output thrown away; false unless it exits with 0.
-bool runToExit(std::vector<std::string> args, std::vector<std::string>& env) {
+// Runs `args` to its end, its output thrown away; false unless it exits with 0. `peakKiB`
+// gets its peak resident memory, the whole process's.
+bool runToExit(std::vector<std::string> args, std::vector<std::string>& env, long* peakKiB = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -129,7 +132,9 @@ bool runToExit(std::vector<std::string> args, std::vector<std::string>& env) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (peakKiB) *peakKiB = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -159,5 +164,45 @@ void BM_HeadlessStart(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_HeadlessStart)->Arg(0)->Arg(1)->Arg(2)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// Peak memory (whole-process peak resident set) of the windowed game on level 1 against the
+// bare window process, on the display there is (Xvfb when run under xvfb-run) or SDL's
+// offscreen driver. range(0) 0: the bare window, cleared and presented once, then closed;
+// 1: the game for four seconds (the level scene from the third); the counter is in MiB.
+void BM_PeakMemory(benchmark::State& state) {
+  const bool game = state.range(0) == 1;
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-memory-" + std::to_string(getpid()));
+  std::vector<std::string> env = childEnvironment();
+  env.emplace_back("SDL_AUDIODRIVER=dummy");
+  long peak = 0;
+  for (auto _ : state) {
+    long kib = 0;
+    bool ok = false;
+    if (game) {
+      ok = runToExit({SKYLANES_PROGRAM, "--data-dir", data.string(), "--seconds", "4"}, env, &kib);
+    } else {
+      pid_t child = 0;
+      int input = -1;
+      ok = startAndWaitForFirstFrame({SKYLANES_BARE_WINDOW}, env, child, input);
+      close(input);  // the bare window exits when its input ends
+      int status = 0;
+      rusage usage{};
+      if (child > 0) wait4(child, &status, 0, &usage);
+      kib = usage.ru_maxrss;
+    }
+    if (!ok) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+    peak = std::max(peak, kib);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_PeakMemory)->Arg(0)->Arg(1)->ArgName("game")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -81,7 +81,10 @@ struct GlRenderer::Impl {
         ownSmoothing(windowSamples == 0) {
     resize(w, h);
   }
-  ~Impl() { releaseTarget(); }
+  ~Impl() {
+    if (lastFrame) glDeleteSync(lastFrame);
+    releaseTarget();
+  }
 
   // Drawing targets.
   void resize(int w, int h);
@@ -146,6 +149,7 @@ struct GlRenderer::Impl {
   };
   std::vector<Overlay> overlays;
   int overlayCount = 0;
+  GLsync lastFrame = nullptr;  // the previous frame's end, waited for before the next is drawn
   int fieldlessFrames = 0;  // frames drawn without a camera, until the pipelines are warm
   int warmSteps = 0;        // of kWarmSteps
   static constexpr int kWarmSteps = 5;
@@ -595,6 +599,13 @@ void GlRenderer::endFrame(World& world) {
 
 void GlRenderer::draw(World& world) {
   Impl& d = *impl_;
+  // At most one frame queued behind the one being drawn: software GL keeps every queued
+  // frame's binned commands (megabytes each) until it has drawn it.
+  if (d.lastFrame) {
+    glClientWaitSync(d.lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000);
+    glDeleteSync(d.lastFrame);
+    d.lastFrame = nullptr;
+  }
   d.stats = Stats{};
   d.renderers.clear();
   d.lines.clear();
@@ -625,6 +636,7 @@ void GlRenderer::draw(World& world) {
   d.drawOverlays();
   glDisable(GL_BLEND);
   d.endTarget();
+  d.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace sky
