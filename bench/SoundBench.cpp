@@ -39,3 +39,17 @@ BENCHMARK(BM_ReadEveryKeptClip)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sky
+
+namespace sky {
+namespace {
+
+// What the window's mixer is handed when a clip is first played: the clip as a 16-bit WAV.
+void BM_MusicToWav(benchmark::State& state) {
+  const auto music = ClipSynth::shared("music");
+  music->samples();
+  for (auto _ : state) benchmark::DoNotOptimize(music->toWav());
+}
+BENCHMARK(BM_MusicToWav)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sky

@@ -47,6 +47,11 @@ const std::vector<float>& AudioClip::samples() const {
   return samples_;
 }
 
+const std::vector<std::uint8_t>& AudioClip::wav() const {
+  std::call_once(*wavOnce_, [this] { wav_ = toWav(); });
+  return wav_;
+}
+
 bool AudioClip::made() const { return !pending_ || pending_->done; }
 
 float AudioClip::peak() const {

@@ -44,6 +44,9 @@ class AudioClip {
   std::vector<std::int16_t> toInt16() const;
   // A complete RIFF/WAVE file of the 16-bit PCM, for back ends that load files.
   std::vector<std::uint8_t> toWav() const;
+  // The same, made once and kept with the clip (from any thread), so a back end can have it
+  // made ahead of the first play.
+  const std::vector<std::uint8_t>& wav() const;
 
  private:
   struct Pending {
@@ -57,6 +60,8 @@ class AudioClip {
   std::size_t frames_;
   std::unique_ptr<Pending> pending_;  // null for a clip made up front
   mutable std::vector<float> samples_;
+  std::unique_ptr<std::once_flag> wavOnce_ = std::make_unique<std::once_flag>();
+  mutable std::vector<std::uint8_t> wav_;
 };
 
 }  // namespace sky

@@ -723,7 +723,7 @@ std::uint64_t ClipSynth::recipeKey(std::string_view name) {
 }
 
 void ClipSynth::prepareShared() {
-  for (const Recipe& r : kRecipes) shared(r.name)->samples();
+  for (const Recipe& r : kRecipes) shared(r.name)->wav();
 }
 
 }  // namespace sky

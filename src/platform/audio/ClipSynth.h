@@ -40,7 +40,8 @@ class ClipSynth {
   // What a kept clip is filed under: a hash of what its synthesis depends on (its name,
   // length, channels, the instruments' numbers and a version of the code); 0 for no clip.
   static std::uint64_t recipeKey(std::string_view name);
-  // Makes the samples of every shared clip now; for a thread of its own.
+  // Makes the samples of every shared clip and their WAVs (what a mixer is handed) now; for
+  // a thread of its own, so the first play finds them made.
   static void prepareShared();
 };
 
