@@ -236,9 +236,9 @@ int runGame(const Options& o, int width, int height) {
   w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
-    session->sound->open();  // finding the sound device waited until the window showed something
-    // The clips are read from their kept files, or made, before the level scene plays them.
-    session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });
+    // Finding the sound device waited until the window showed something. With a mixer open,
+    // the clips are read from their kept files, or made, before the level scene plays them.
+    if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });
     // The pictures of screens not yet shown (the shop's eighteen skins) are made meanwhile.
     if (session->pictures) session->pictures->prefetchInBackground(sky::PictureLibrary::names());
   };

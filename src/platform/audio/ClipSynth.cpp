@@ -164,7 +164,7 @@ void bentPartials(std::vector<double>& wave, double hz, const Timbre& timbre) {
   Oscillator wobble(timbre.vibratoHz);
   Phasor tone;
   std::vector<double> phases(voices.size(), 0.0);  // used when a partial is no whole multiple
-  std::vector<Phasor> powers(static_cast<std::size_t>(highest) + 1);
+  std::vector<double> sines(static_cast<std::size_t>(highest) + 1);
   const double baseStep = kTwoPi * hz / kRate;
   for (std::size_t i = 0; i < wave.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
@@ -178,13 +178,17 @@ void bentPartials(std::vector<double>& wave, double hz, const Timbre& timbre) {
     if (wholeMultiples) {
       tone.turn(baseStep * bend);
       if ((i & 1023u) == 1023u) tone.renormalise();
-      powers[1] = tone;
+      // The powers' sines, the chain kept in registers.
+      double re = tone.re, im = tone.im;
+      sines[1] = im;
       for (int k = 2; k <= highest; ++k) {
-        powers[static_cast<std::size_t>(k)] = powers[static_cast<std::size_t>(k - 1)];
-        powers[static_cast<std::size_t>(k)].turn(tone.re, tone.im);
+        const double r = re * tone.re - im * tone.im;
+        im = re * tone.im + im * tone.re;
+        re = r;
+        sines[static_cast<std::size_t>(k)] = im;
       }
       for (Voice& o : voices) {
-        v += o.gain * powers[static_cast<std::size_t>(o.multiple)].im;
+        v += o.gain * sines[static_cast<std::size_t>(o.multiple)];
         o.gain *= o.fall;
       }
     } else {
