@@ -3,11 +3,14 @@
 // window), against a bare window process that only clears and presents once. Each child
 // says "first frame on screen" on stderr; the time stops when that line arrives.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -114,5 +117,92 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Runs `args` to its end, its output thrown away; false unless it exits with 0. `peakKiB`
+// gets its peak resident memory, the whole process's.
+bool runToExit(std::vector<std::string> args, std::vector<std::string>& env, long* peakKiB = nullptr) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  auto argv = pointers(args);
+  auto envp = pointers(env);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (peakKiB) *peakKiB = usage.ru_maxrss;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A headless run, from spawning to its exit: range(0) 0 is the bare process (the game's
+// libraries loaded, its stores opened); 1 the game run to a few frames into the level scene
+// (which comes after two seconds of game time, stepped as fast as the machine goes); 2 the
+// game started and stopped at once. One untimed run first: the stores exist, as a
+// returning player's do.
+void BM_HeadlessStart(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-headless-" + std::to_string(getpid()));
+  std::vector<std::string> args;
+  switch (state.range(0)) {
+    case 0: args = {SKYLANES_BARE_HEADLESS, data.string()}; break;
+    case 1: args = {SKYLANES_PROGRAM, "--headless", "--seconds", "2.1", "--data-dir", data.string()}; break;
+    default: args = {SKYLANES_PROGRAM, "--headless", "--seconds", "0", "--data-dir", data.string()}; break;
+  }
+  std::vector<std::string> env = childEnvironment();
+  if (!runToExit(args, env)) {
+    state.SkipWithError("the program failed");
+    return;
+  }
+  for (auto _ : state)
+    if (!runToExit(args, env)) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HeadlessStart)->Arg(0)->Arg(1)->Arg(2)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// Peak memory (whole-process peak resident set) of the windowed game on level 1 against the
+// bare window process, on the display there is (Xvfb when run under xvfb-run) or SDL's
+// offscreen driver. range(0) 0: the bare window, cleared and presented once, then closed;
+// 1: the game for four seconds (the level scene from the third); the counter is in MiB.
+void BM_PeakMemory(benchmark::State& state) {
+  const bool game = state.range(0) == 1;
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-memory-" + std::to_string(getpid()));
+  std::vector<std::string> env = childEnvironment();
+  env.emplace_back("SDL_AUDIODRIVER=dummy");
+  long peak = 0;
+  for (auto _ : state) {
+    long kib = 0;
+    bool ok = false;
+    if (game) {
+      ok = runToExit({SKYLANES_PROGRAM, "--data-dir", data.string(), "--seconds", "4"}, env, &kib);
+    } else {
+      pid_t child = 0;
+      int input = -1;
+      ok = startAndWaitForFirstFrame({SKYLANES_BARE_WINDOW}, env, child, input);
+      close(input);  // the bare window exits when its input ends
+      int status = 0;
+      rusage usage{};
+      if (child > 0) wait4(child, &status, 0, &usage);
+      kib = usage.ru_maxrss;
+    }
+    if (!ok) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+    peak = std::max(peak, kib);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_PeakMemory)->Arg(0)->Arg(1)->ArgName("game")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

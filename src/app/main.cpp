@@ -112,7 +112,7 @@ void startAtLevel(sky::World& world, int n) {
 }
 
 // What the game is made of before its first frame: the log, the stores, the world with the
-// start-up scene booted, the touch script's finger, and the music being synthesised.
+// start-up scene booted, the touch script's finger; the clips are made after the first frame.
 struct Session {
   std::filesystem::path dataDir;
   std::unique_ptr<sky::SdlMixerAudio> sound;  // windowed only; its device opens later
@@ -123,7 +123,7 @@ struct Session {
   std::unique_ptr<sky::TextRasterizer> text;      // windowed only
   sky::ScriptedPointer scripted;
   double scriptEnd = 0.0;
-  std::future<bool> sounds;
+  std::future<void> sounds;
 };
 
 // `script` has been read already (its faults are the user's to mend before anything starts);
@@ -181,9 +181,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     s.recorder->setRunHeader(sky::runHeader(world, width, height, ads, replay.atLevel));
     s.recorder->onAttemptStart([ads](sky::World& w) { return sky::attemptHeader(w, ads); });
   }
-  // The sounds are synthesised once per run; start now, beside the start-up scene, so the
-  // first level load does not wait a quarter of a second for the music.
-  s.sounds = std::async(std::launch::async, [] { return sky::ClipSynth::shared("music") != nullptr; });
+  // Clips are made when first heard; the window keeps them in the data folder between runs.
+  if (!o.headless) sky::ClipSynth::setCacheFolder(s.dataDir / "sounds");
 
   if (script) {
     script->feed(s.scripted);
@@ -342,7 +341,9 @@ int runGame(Options& o, int width, int height) {
   w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
-    session->sound->open();  // finding the sound device waited until the window showed something
+    // Finding the sound device waited until the window showed something. With a mixer open,
+    // the clips are read from their kept files, or made, before the level scene plays them.
+    if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });
     // The pictures of screens not yet shown (the shop's eighteen skins) are made meanwhile.
     if (session->pictures) session->pictures->prefetchInBackground(sky::PictureLibrary::names());
   };

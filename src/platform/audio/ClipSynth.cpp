@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <mutex>
+
+#include "platform/audio/ClipCache.h"
 
 namespace sky {
 
@@ -35,6 +38,67 @@ class Noise {
   std::uint32_t state_;
 };
 
+// A unit phasor e^(i·angle), turned sample by sample instead of calling sin and cos.
+struct Phasor {
+  double re = 1.0, im = 0.0;
+
+  // Turns by a small angle (well under a radian): cos and sin from their series.
+  void turn(double d) {
+    const double d2 = d * d;
+    const double c = 1.0 - d2 / 2.0 * (1.0 - d2 / 12.0 * (1.0 - d2 / 30.0 * (1.0 - d2 / 56.0 * (1.0 - d2 / 90.0))));
+    const double s = d * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0 * (1.0 - d2 / 42.0 * (1.0 - d2 / 72.0 * (1.0 - d2 / 110.0)))));
+    turn(c, s);
+  }
+  // Turns by the angle whose cos and sin are given.
+  void turn(double c, double s) {
+    const double r = re * c - im * s;
+    im = re * s + im * c;
+    re = r;
+  }
+  // Pulls the length back to one; rounding drifts it by about 1e-16 a turn.
+  void renormalise() {
+    const double k = 1.0 / std::sqrt(re * re + im * im);
+    re *= k;
+    im *= k;
+  }
+};
+
+// A phasor turned by the same angle every sample: a sine of fixed frequency.
+class Oscillator {
+ public:
+  explicit Oscillator(double hz, double startAngle = 0.0)
+      : c_(std::cos(kTwoPi * hz / kRate)), s_(std::sin(kTwoPi * hz / kRate)) {
+    z_.re = std::cos(startAngle);
+    z_.im = std::sin(startAngle);
+  }
+  double sin() const { return z_.im; }
+  double cos() const { return z_.re; }
+  const Phasor& z() const { return z_; }
+  void step() {
+    z_.turn(c_, s_);
+    if ((++count_ & 1023u) == 0) z_.renormalise();
+  }
+
+ private:
+  double c_, s_;
+  Phasor z_;
+  std::uint32_t count_ = 0;
+};
+
+// 2^x for the small x of a vibrato (|x| < 0.05): its series to the sixth power.
+double smallPow2(double x) {
+  const double y = x * 0.6931471805599453;
+  return 1.0 + y * (1.0 + y / 2.0 * (1.0 + y / 3.0 * (1.0 + y / 4.0 * (1.0 + y / 5.0 * (1.0 + y / 6.0)))));
+}
+
+// Equal-power gains of the left and right channel for `pan` (-1 left, 0 centre, 1 right).
+struct Pan {
+  double left, right;
+  explicit Pan(double pan)
+      : left(std::cos((pan + 1.0) * kTwoPi / 8.0) * std::sqrt(2.0)),
+        right(std::sin((pan + 1.0) * kTwoPi / 8.0) * std::sqrt(2.0)) {}
+};
+
 // One sine partial of a tone: frequency ratio, gain, and how much faster than
 // the note it dies away (0: as long as the note).
 struct Partial {
@@ -54,26 +118,109 @@ struct Timbre {
   double vibratoDelay = 0.0;
 };
 
+// Adds gain·fall^i·sin(w·(i + 1)) to wave[i] for every i below count: a partial of steady
+// pitch. Four phasors a sample apart, each turned by 4w, run side by side, so the work is
+// four independent chains rather than one long one.
+void addPartial(double* wave, std::size_t count, double w, double gain, double fall) {
+  double re[4], im[4], g[4];
+  double fallK = 1.0;
+  for (int k = 0; k < 4; ++k) {
+    re[k] = std::cos(w * (k + 1));
+    im[k] = std::sin(w * (k + 1));
+    g[k] = gain * fallK;
+    fallK *= fall;
+  }
+  const double c4 = std::cos(4.0 * w), s4 = std::sin(4.0 * w), fall4 = fallK;
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    for (int k = 0; k < 4; ++k) {
+      wave[i + static_cast<std::size_t>(k)] += g[k] * im[k];
+      const double r = re[k] * c4 - im[k] * s4;
+      im[k] = re[k] * s4 + im[k] * c4;
+      re[k] = r;
+      g[k] *= fall4;
+    }
+  }
+  for (int k = 0; i < count; ++i, ++k) wave[i] += g[k] * im[k];
+}
+
+// The partials of a timbre with vibrato, summed into `wave`. Every partial's phase is its
+// ratio times the note's, which the vibrato bends; the note's phasor is turned by the bent
+// step and its powers give the partials.
+void bentPartials(std::vector<double>& wave, double hz, const Timbre& timbre) {
+  struct Voice {
+    double gain, fall;
+    int multiple;  // the partial as a whole multiple of the note
+  };
+  std::vector<Voice> voices;
+  bool wholeMultiples = true;
+  int highest = 1;
+  for (const Partial& p : timbre.partials) {
+    const int multiple = static_cast<int>(std::lround(p.ratio));
+    if (multiple < 1 || std::fabs(p.ratio - multiple) > 1e-12) wholeMultiples = false;
+    highest = std::max(highest, multiple);
+    voices.push_back({p.gain, std::exp(-p.decayRate / kRate), multiple});
+  }
+  Oscillator wobble(timbre.vibratoHz);
+  Phasor tone;
+  std::vector<double> phases(voices.size(), 0.0);  // used when a partial is no whole multiple
+  std::vector<double> sines(static_cast<std::size_t>(highest) + 1);
+  const double baseStep = kTwoPi * hz / kRate;
+  for (std::size_t i = 0; i < wave.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double bend = 1.0;
+    if (t > timbre.vibratoDelay) {
+      const double ramp = std::min(1.0, (t - timbre.vibratoDelay) / 0.2);
+      bend = smallPow2(ramp * timbre.vibratoDepth * wobble.sin() / 12.0);
+    }
+    wobble.step();
+    double v = 0.0;
+    if (wholeMultiples) {
+      tone.turn(baseStep * bend);
+      if ((i & 1023u) == 1023u) tone.renormalise();
+      // The powers' sines, the chain kept in registers.
+      double re = tone.re, im = tone.im;
+      sines[1] = im;
+      for (int k = 2; k <= highest; ++k) {
+        const double r = re * tone.re - im * tone.im;
+        im = re * tone.im + im * tone.re;
+        re = r;
+        sines[static_cast<std::size_t>(k)] = im;
+      }
+      for (Voice& o : voices) {
+        v += o.gain * sines[static_cast<std::size_t>(o.multiple)];
+        o.gain *= o.fall;
+      }
+    } else {
+      for (std::size_t p = 0; p < voices.size(); ++p) {
+        phases[p] += baseStep * timbre.partials[p].ratio * bend;
+        v += voices[p].gain * std::sin(phases[p]);
+        voices[p].gain *= voices[p].fall;
+      }
+    }
+    wave[i] = v;
+  }
+}
+
 // A sound being written: frames × channels. A looping track wraps whatever
 // runs past its end round to its start, so its seam is as smooth as its middle.
 class Track {
  public:
   Track(double seconds, int channels, bool looping)
       : frames_(framesOf(seconds)), channels_(channels), looping_(looping),
-        data_(frames_ * static_cast<std::size_t>(channels), 0.0) {}
+        data_(frames_ * static_cast<std::size_t>(channels), 0.0f) {}
 
   std::size_t frames() const { return frames_; }
   int channels() const { return channels_; }
 
-  // Adds a sample at `frame`, spread by `pan` (-1 left, 0 centre, 1 right).
-  void add(std::size_t frame, double value, double pan = 0.0) {
-    if (channels_ == 1) {
+  // Adds a sample at `frame`, spread by `pan`.
+  void add(std::size_t frame, double value, const Pan& pan) {
+    if (channels_ == 1)
       addStereo(frame, value, 0.0);
-      return;
-    }
-    const double angle = (pan + 1.0) * kTwoPi / 8.0;  // equal power
-    addStereo(frame, value * std::cos(angle) * std::sqrt(2.0), value * std::sin(angle) * std::sqrt(2.0));
+    else
+      addStereo(frame, value * pan.left, value * pan.right);
   }
+  void add(std::size_t frame, double value) { addStereo(frame, value, 0.0); }
   // Adds a left and a right sample at `frame`; a mono track takes only the left.
   void addStereo(std::size_t frame, double left, double right) {
     if (frame >= frames_) {
@@ -81,11 +228,11 @@ class Track {
       frame %= frames_;
     }
     if (channels_ == 1) {
-      data_[frame] += left;
+      data_[frame] += static_cast<float>(left);
       return;
     }
-    data_[frame * 2] += left;
-    data_[frame * 2 + 1] += right;
+    data_[frame * 2] += static_cast<float>(left);
+    data_[frame * 2 + 1] += static_cast<float>(right);
   }
   double at(std::size_t frame, int channel) const {
     return data_[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)];
@@ -95,23 +242,25 @@ class Track {
   void note(double start, double length, double hz, const Timbre& timbre, double gain, double pan = 0.0) {
     const std::size_t first = framesOf(start);
     const std::size_t count = framesOf(length + timbre.release);
-    // Each partial turns a unit phasor by its step every sample and shrinks
-    // by its own decay; cheaper than a sine and an exponential per sample.
-    struct Voice {
-      double re = 1.0, im = 0.0, stepRe, stepIm, gain, fall;
-    };
-    std::vector<Voice> voices;
-    for (const Partial& p : timbre.partials) {
-      const double w = kTwoPi * hz * p.ratio / kRate;
-      voices.push_back({1.0, 0.0, std::cos(w), std::sin(w), p.gain, std::exp(-p.decayRate / kRate)});
-    }
-    const bool vibrato = timbre.vibratoDepth > 0.0;
+    // The partials are summed first, then shaped by the envelope they share.
+    thread_local std::vector<double> wave;
+    wave.assign(count, 0.0);
+    if (timbre.vibratoDepth > 0.0)
+      bentPartials(wave, hz, timbre);
+    else
+      for (const Partial& p : timbre.partials)
+        addPartial(wave.data(), count, kTwoPi * hz * p.ratio / kRate, p.gain, std::exp(-p.decayRate / kRate));
+
     const double fall = timbre.decay > 0.0 ? std::exp(-1.0 / (timbre.decay * kRate)) : 1.0;
     double decay = 1.0;
-    std::vector<double> phases(voices.size(), 0.0);
-    const double angle = (pan + 1.0) * kTwoPi / 8.0;  // equal power
-    const double left = channels_ == 1 ? 1.0 : std::cos(angle) * std::sqrt(2.0);
-    const double right = channels_ == 1 ? 0.0 : std::sin(angle) * std::sqrt(2.0);
+    const Pan sides(pan);
+    const double left = channels_ == 1 ? 1.0 : sides.left;
+    const double right = channels_ == 1 ? 0.0 : sides.right;
+    // The release is half a cosine, turned from the first sample past the note's end.
+    const double releaseStep = kTwoPi * 0.5 / (timbre.release * kRate);
+    const double releaseCos = std::cos(releaseStep), releaseSin = std::sin(releaseStep);
+    Phasor releasing;
+    bool released = false;
     for (std::size_t i = 0; i < count; ++i) {
       const double t = static_cast<double>(i) / kRate;
       double env = decay;
@@ -119,38 +268,29 @@ class Track {
         env = t / timbre.attack;
       else
         decay *= fall;
-      if (t > length) env *= 0.5 + 0.5 * std::cos(kTwoPi * 0.5 * (t - length) / timbre.release);
-      double v = 0.0;
-      if (vibrato) {
-        double bend = 1.0;
-        if (t > timbre.vibratoDelay) {
-          const double ramp = std::min(1.0, (t - timbre.vibratoDelay) / 0.2);
-          bend = std::pow(2.0, ramp * timbre.vibratoDepth * std::sin(kTwoPi * timbre.vibratoHz * t) / 12.0);
+      if (t > length) {
+        if (!released) {
+          const double a = kTwoPi * 0.5 * (t - length) / timbre.release;
+          releasing.re = std::cos(a);
+          releasing.im = std::sin(a);
+          released = true;
+        } else {
+          releasing.turn(releaseCos, releaseSin);
         }
-        for (std::size_t p = 0; p < voices.size(); ++p) {
-          phases[p] += kTwoPi * hz * timbre.partials[p].ratio * bend / kRate;
-          v += voices[p].gain * std::sin(phases[p]);
-          voices[p].gain *= voices[p].fall;
-        }
-      } else {
-        for (Voice& o : voices) {
-          const double re = o.re * o.stepRe - o.im * o.stepIm;
-          o.im = o.re * o.stepIm + o.im * o.stepRe;
-          o.re = re;
-          v += o.gain * o.im;
-          o.gain *= o.fall;
-        }
+        env *= 0.5 + 0.5 * releasing.re;
       }
-      addStereo(first + i, left * gain * env * v, right * gain * env * v);
+      const double v = gain * env * wave[i];
+      addStereo(first + i, left * v, right * v);
     }
   }
 
   // Scales everything so that the loudest sample is `peak`.
   void normalise(double peak) {
-    double top = 0.0;
-    for (double s : data_) top = std::max(top, std::fabs(s));
-    if (top <= 0.0) return;
-    for (double& s : data_) s *= peak / top;
+    float top = 0.0f;
+    for (float s : data_) top = std::max(top, std::fabs(s));
+    if (top <= 0.0f) return;
+    const double k = peak / top;
+    for (float& s : data_) s = static_cast<float>(s * k);
   }
   // Fades the first and last `seconds` to silence, so a one-shot starts and ends without a click.
   void fadeEdges(double in, double out) {
@@ -160,26 +300,28 @@ class Track {
       double g = 1.0;
       if (f < nIn) g *= static_cast<double>(f) / static_cast<double>(nIn);
       if (f + nOut >= frames_) g *= static_cast<double>(frames_ - 1 - f) / static_cast<double>(nOut);
-      for (int c = 0; c < channels_; ++c) data_[f * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] *= g;
+      for (int c = 0; c < channels_; ++c) {
+        float& v = data_[f * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)];
+        v = static_cast<float>(v * g);
+      }
     }
   }
 
-  ClipSynth::Clip finish(std::string name) const {
-    std::vector<float> out(data_.size());
-    std::transform(data_.begin(), data_.end(), out.begin(), [](double s) { return static_cast<float>(s); });
-    return std::make_shared<const AudioClip>(std::move(name), channels_, std::move(out));
-  }
+  // The samples, handing the track's memory over.
+  std::vector<float> finish() { return std::move(data_); }
 
  private:
   std::size_t frames_;
   int channels_;
   bool looping_;
-  std::vector<double> data_;
+  std::vector<float> data_;  // single precision: each sample sums a few notes at most
 };
 
-// A one-pole low-pass step: `state` follows `input` with cut-off `hz`.
-double lowPass(double& state, double input, double hz) {
-  const double k = 1.0 - std::exp(-kTwoPi * hz / kRate);
+// The coefficient of a one-pole low-pass with cut-off `hz`.
+double poleOf(double hz) { return 1.0 - std::exp(-kTwoPi * hz / kRate); }
+
+// A one-pole low-pass step: `state` follows `input` by the coefficient `k` (poleOf).
+double lowPass(double& state, double input, double k) {
   state += k * (input - state);
   return state;
 }
@@ -219,48 +361,58 @@ const Timbre& flute() {
   return t;
 }
 
-}  // namespace
-
-ClipSynth::Clip ClipSynth::explosion() {
+std::vector<float> makeExplosion() {
   Track track(1.2, 1, false);
   Noise noise(0x5EED0001u);
-  double lowA = 0.0, lowB = 0.0, thumpPhase = 0.0, crackle = 0.0;
+  double lowA = 0.0, lowB = 0.0, crackle = 0.0;
+  // Every exponential here falls by a fixed factor a sample.
+  auto fallOf = [](double tau) { return std::exp(-1.0 / (tau * kRate)); };
+  const double fall08 = fallOf(0.08), fall22 = fallOf(0.22), fall14 = fallOf(0.14), fall38 = fallOf(0.38),
+               fall20 = fallOf(0.2);
+  double e08 = 1.0, e22 = 1.0, e14 = 1.0, e38 = 1.0, e20 = 1.0;
+  Phasor thumpPhase;
   for (std::size_t f = 0; f < track.frames(); ++f) {
     const double t = static_cast<double>(f) / kRate;
     // The thump: a sine that falls from 150 Hz to 40 Hz.
-    const double thumpHz = 40.0 + 110.0 * std::exp(-t / 0.08);
-    thumpPhase += kTwoPi * thumpHz / kRate;
-    const double thump = std::sin(thumpPhase) * std::min(1.0, t / 0.003) * std::exp(-t / 0.22);
+    const double thumpHz = 40.0 + 110.0 * e08;
+    thumpPhase.turn(kTwoPi * thumpHz / kRate);
+    if ((f & 1023u) == 1023u) thumpPhase.renormalise();
+    const double thump = thumpPhase.im * std::min(1.0, t / 0.003) * e22;
     // The roar: noise through a low-pass that closes as it fades.
-    const double cutoff = 180.0 + 5200.0 * std::exp(-t / 0.14);
-    const double roar = lowPass(lowB, lowPass(lowA, noise.next(), cutoff), cutoff) *
-                        std::min(1.0, t / 0.002) * std::exp(-t / 0.38);
+    const double k = poleOf(180.0 + 5200.0 * e14);
+    const double roar = lowPass(lowB, lowPass(lowA, noise.next(), k), k) * std::min(1.0, t / 0.002) * e38;
     // Debris: short crackles that thin out as the roar dies.
-    if (noise.unit() < 0.003 * std::exp(-t / 0.2)) crackle = 0.5 + 0.5 * noise.unit();
+    if (noise.unit() < 0.003 * e20) crackle = 0.5 + 0.5 * noise.unit();
     crackle *= 0.9985;
-    track.add(f, 0.95 * thump + 2.2 * roar + 0.3 * crackle * noise.next() * std::exp(-t / 0.38));
+    track.add(f, 0.95 * thump + 2.2 * roar + 0.3 * crackle * noise.next() * e38);
+    e08 *= fall08;
+    e22 *= fall22;
+    e14 *= fall14;
+    e38 *= fall38;
+    e20 *= fall20;
   }
   track.normalise(1.0);
+  const double saturated = std::tanh(1.8);
   for (std::size_t f = 0; f < track.frames(); ++f) {
     // Soft saturation gives it punch without clipping.
     const double s = track.at(f, 0);
-    track.add(f, std::tanh(1.8 * s) / std::tanh(1.8) - s);
+    track.add(f, std::tanh(1.8 * s) / saturated - s);
   }
   track.fadeEdges(0.001, 0.08);
   track.normalise(0.92);
-  return track.finish("explosion");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::coin() {
+std::vector<float> makeCoin() {
   Track track(0.25, 1, false);
   track.note(0.0, 0.055, midiHz(83), chime(), 0.8);   // B5
   track.note(0.055, 0.17, midiHz(88), chime(), 1.0);  // E6
   track.fadeEdges(0.001, 0.015);
   track.normalise(0.8);
-  return track.finish("coin");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::bestGift() {
+std::vector<float> makeBestGift() {
   Track track(1.0, 1, false);
   const double arpeggio[] = {72, 76, 79, 84, 88, 91, 96};  // C major, up three octaves
   for (int i = 0; i < 7; ++i) track.note(0.065 * i, 0.12, midiHz(arpeggio[i]), bell(), 0.5 + 0.05 * i);
@@ -276,10 +428,10 @@ ClipSynth::Clip ClipSynth::bestGift() {
   for (double n : {60.0, 64.0, 67.0, 72.0}) track.note(0.35, 0.45, midiHz(n), pad(), 0.06);
   track.fadeEdges(0.001, 0.1);
   track.normalise(0.85);
-  return track.finish("bestGift");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::victory() {
+std::vector<float> makeVictory() {
   Track track(1.5, 1, false);
   struct Step {
     double at, length, note;
@@ -295,10 +447,10 @@ ClipSynth::Clip ClipSynth::victory() {
   track.note(0.8, 0.3, midiHz(36), timpani, 0.55);
   track.fadeEdges(0.001, 0.12);
   track.normalise(0.85);
-  return track.finish("victory");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::failure() {
+std::vector<float> makeFailure() {
   Track track(1.2, 1, false);
   // G, F, E flat down to a long, drooping C: C minor, falling.
   track.note(0.0, 0.2, midiHz(67), mutedHorn(), 0.5);
@@ -309,23 +461,36 @@ ClipSynth::Clip ClipSynth::failure() {
   const std::size_t start = framesOf(0.72);
   Track last(0.48, 1, false);
   // The last note sinks a semitone as it fades.
-  double phase = 0.0;
+  const double sink = std::exp2(-1.0 / (0.45 * 12.0 * kRate));  // a semitone down over 0.45 s
+  const double fall = std::exp(-1.0 / (0.3 * kRate));
+  double sunk = 1.0, env = 1.0;
+  Oscillator wobble(droop.vibratoHz);
+  Phasor phase;
+  Phasor powers[6];
   for (std::size_t f = 0; f < last.frames(); ++f) {
     const double t = static_cast<double>(f) / kRate;
-    const double hz = midiHz(60.0 - std::min(1.0, t / 0.45)) *
-                      std::pow(2.0, droop.vibratoDepth * std::sin(kTwoPi * droop.vibratoHz * t) / 12.0);
-    phase += kTwoPi * hz / kRate;
+    const double hz = (t < 0.45 ? midiHz(60.0) * sunk : midiHz(59.0)) *
+                      smallPow2(droop.vibratoDepth * wobble.sin() / 12.0);
+    wobble.step();
+    sunk *= sink;
+    phase.turn(kTwoPi * hz / kRate);
+    if ((f & 1023u) == 1023u) phase.renormalise();
+    powers[1] = phase;
+    for (int k = 2; k <= 5; ++k) {
+      powers[k] = powers[k - 1];
+      powers[k].turn(phase.re, phase.im);
+    }
     double v = 0.0;
-    for (const Partial& p : droop.partials) v += p.gain * std::sin(phase * p.ratio);
-    const double env = std::min(1.0, t / 0.03) * std::exp(-t / 0.3);
-    track.add(start + f, 0.5 * env * v);
+    for (const Partial& p : droop.partials) v += p.gain * powers[std::lround(p.ratio)].im;  // ratios 1, 2, 3, 5
+    track.add(start + f, 0.5 * std::min(1.0, t / 0.03) * env * v);
+    env *= fall;
   }
   track.fadeEdges(0.001, 0.15);
   track.normalise(0.45);  // held notes: as loud as the other effects at a lower peak
-  return track.finish("failure");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::engineLoop() {
+std::vector<float> makeEngineLoop() {
   // Every part repeats a whole number of times in the 2 s, so the loop has no seam.
   constexpr double kLength = 2.0;
   Track track(kLength, 1, true);
@@ -337,26 +502,45 @@ ClipSynth::Clip ClipSynth::engineLoop() {
   for (double& h : hiss) h = noise.next();
   std::vector<double> band(n);
   double lowA = 0.0, lowB = 0.0, high = 0.0;
+  const double k900 = poleOf(900.0), k250 = poleOf(250.0);
   for (int pass = 0; pass < 2; ++pass)
     for (std::size_t f = 0; f < n; ++f) {
-      const double low = lowPass(lowB, lowPass(lowA, hiss[f], 900.0), 900.0);
-      band[f] = low - lowPass(high, low, 250.0);
+      const double low = lowPass(lowB, lowPass(lowA, hiss[f], k900), k900);
+      band[f] = low - lowPass(high, low, k250);
     }
+  // The engine's fundamental at 84 Hz, wavering a little twice a second: its phasor
+  // is the 84 Hz one turned further by the waver's change each sample.
+  Oscillator hum(84.0), waver(2.0), propeller(28.0);
+  Phasor wavered;
+  const double offset = 0.7;
+  const double offsetCos = std::cos(offset), offsetSin = std::sin(offset);
+  double lastWaver = 0.0;
   for (std::size_t f = 0; f < n; ++f) {
-    const double t = static_cast<double>(f) / kRate;
-    // The engine's fundamental at 84 Hz, wavering a little twice a second.
-    const double phase = kTwoPi * 84.0 * t + 0.6 * std::sin(kTwoPi * 2.0 * t);
-    const double engine = std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase) +
-                          0.12 * std::sin(4 * phase + 0.7);
+    wavered.turn(0.6 * (waver.sin() - lastWaver));
+    lastWaver = waver.sin();
+    if ((f & 1023u) == 1023u) wavered.renormalise();
+    Phasor z1 = hum.z();
+    z1.turn(wavered.re, wavered.im);
+    Phasor z2 = z1;
+    z2.turn(z1.re, z1.im);
+    Phasor z3 = z2;
+    z3.turn(z1.re, z1.im);
+    Phasor z4 = z3;
+    z4.turn(z1.re, z1.im);
+    z4.turn(offsetCos, offsetSin);
+    const double engine = z1.im + 0.5 * z2.im + 0.3 * z3.im + 0.12 * z4.im;
     // The propeller: 28 blade passes a second.
-    const double blades = 1.0 + 0.35 * std::sin(kTwoPi * 28.0 * t);
+    const double blades = 1.0 + 0.35 * propeller.sin();
     track.add(f, blades * (0.5 * engine + 2.5 * band[f]));
+    hum.step();
+    waver.step();
+    propeller.step();
   }
   track.normalise(0.7);
-  return track.finish("engineLoop");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::music() {
+std::vector<float> makeMusic() {
   // 84 beats a minute: a beat is exactly 31500 samples; eight bars of four.
   constexpr double kBeat = 60.0 / 84.0;
   constexpr int kBars = 8;
@@ -407,36 +591,108 @@ ClipSynth::Clip ClipSynth::music() {
   }
   // A gentle shaker on the off-beats.
   Noise noise(0x5EED0004u);
+  const double k4000 = poleOf(4000.0), fall = std::exp(-1.0 / (0.018 * kRate));
+  const Pan side(0.2);
   for (int e = 0; e < kBars * 8; ++e) {
     if (e % 2 == 0) continue;
     const std::size_t start = framesOf(e * kBeat / 2);
-    double high = 0.0;
+    double high = 0.0, env = 1.0;
     for (std::size_t i = 0; i < framesOf(0.06); ++i) {
       const double x = noise.next();
-      const double hp = x - lowPass(high, x, 4000.0);
+      const double hp = x - lowPass(high, x, k4000);
       const double t = static_cast<double>(i) / kRate;
-      track.add(start + i, 0.025 * hp * std::min(1.0, t / 0.004) * std::exp(-t / 0.018), 0.2);
+      track.add(start + i, 0.025 * hp * std::min(1.0, t / 0.004) * env, side);
+      env *= fall;
     }
   }
   track.normalise(0.8);
-  return track.finish("music");
+  return track.finish();
 }
 
-ClipSynth::Clip ClipSynth::byName(std::string_view name) {
-  if (name == "explosion") return explosion();
-  if (name == "coin") return coin();
-  if (name == "bestGift") return bestGift();
-  if (name == "victory") return victory();
-  if (name == "failure") return failure();
-  if (name == "engineLoop") return engineLoop();
-  if (name == "music") return music();
+// What each clip is: its length, channels and how it is made.
+struct Recipe {
+  std::string_view name;
+  double seconds;
+  int channels;
+  std::vector<float> (*make)();
+};
+
+constexpr double kMusicSeconds = 60.0 / 84.0 * 4 * 8;  // eight bars of four at 84 beats a minute
+
+const Recipe kRecipes[] = {
+    {"explosion", 1.2, 1, makeExplosion},     {"coin", 0.25, 1, makeCoin},
+    {"bestGift", 1.0, 1, makeBestGift},       {"victory", 1.5, 1, makeVictory},
+    {"failure", 1.2, 1, makeFailure},         {"engineLoop", 2.0, 1, makeEngineLoop},
+    {"music", kMusicSeconds, 2, makeMusic},
+};
+
+const Recipe* recipeOf(std::string_view name) {
+  for (const Recipe& r : kRecipes)
+    if (r.name == name) return &r;
   return nullptr;
+}
+
+// Raise when the synthesis changes in a way the numbers hashed below do not show.
+constexpr std::uint64_t kSynthesisVersion = 2;
+
+std::uint64_t mix(std::uint64_t hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
+  return hash;
+}
+std::uint64_t mix(std::uint64_t hash, double value) { return mix(hash, &value, sizeof value); }
+
+std::uint64_t mixTimbre(std::uint64_t hash, const Timbre& t) {
+  for (const Partial& p : t.partials) hash = mix(mix(mix(hash, p.ratio), p.gain), p.decayRate);
+  for (double v : {t.attack, t.decay, t.release, t.vibratoHz, t.vibratoDepth, t.vibratoDelay}) hash = mix(hash, v);
+  return hash;
+}
+
+std::mutex cacheMutex;
+std::filesystem::path cacheFolder;  // guarded by cacheMutex
+
+std::filesystem::path currentCacheFolder() {
+  std::lock_guard lock(cacheMutex);
+  return cacheFolder;
+}
+
+std::size_t framesOfRecipe(const Recipe& r) { return framesOf(r.seconds); }
+
+// A shared clip's samples: the kept file when there is a sound one, else made and kept.
+std::vector<float> keptOrMade(const Recipe& r) {
+  const std::filesystem::path folder = currentCacheFolder();
+  if (folder.empty()) return r.make();
+  const ClipCache cache(folder);
+  const std::uint64_t key = ClipSynth::recipeKey(r.name);
+  if (std::optional<std::vector<float>> kept = cache.load(r.name, key, r.channels, framesOfRecipe(r)))
+    return std::move(*kept);
+  std::vector<float> made = r.make();
+  cache.store(r.name, key, r.channels, made);
+  return made;
+}
+
+}  // namespace
+
+ClipSynth::Clip ClipSynth::explosion() { return byName("explosion"); }
+ClipSynth::Clip ClipSynth::coin() { return byName("coin"); }
+ClipSynth::Clip ClipSynth::bestGift() { return byName("bestGift"); }
+ClipSynth::Clip ClipSynth::victory() { return byName("victory"); }
+ClipSynth::Clip ClipSynth::failure() { return byName("failure"); }
+ClipSynth::Clip ClipSynth::engineLoop() { return byName("engineLoop"); }
+ClipSynth::Clip ClipSynth::music() { return byName("music"); }
+
+ClipSynth::Clip ClipSynth::byName(std::string_view name) {
+  const Recipe* r = recipeOf(name);
+  if (!r) return nullptr;
+  return std::make_shared<const AudioClip>(std::string(r->name), r->channels, r->make());
 }
 
 ClipSynth::Clip ClipSynth::shared(std::string_view name) {
   static const std::map<std::string_view, Clip> all = [] {
     std::map<std::string_view, Clip> made;
-    for (std::string_view n : names()) made.emplace(n, byName(n));
+    for (const Recipe& r : kRecipes)
+      made.emplace(r.name, std::make_shared<const AudioClip>(std::string(r.name), r.channels, framesOfRecipe(r),
+                                                             [&r] { return keptOrMade(r); }));
     return made;
   }();
   const auto it = all.find(name);
@@ -444,9 +700,34 @@ ClipSynth::Clip ClipSynth::shared(std::string_view name) {
 }
 
 const std::vector<std::string_view>& ClipSynth::names() {
-  static const std::vector<std::string_view> all{"explosion", "coin",       "bestGift", "victory",
-                                                 "failure",   "engineLoop", "music"};
+  static const std::vector<std::string_view> all = [] {
+    std::vector<std::string_view> n;
+    for (const Recipe& r : kRecipes) n.push_back(r.name);
+    return n;
+  }();
   return all;
+}
+
+void ClipSynth::setCacheFolder(std::filesystem::path folder) {
+  std::lock_guard lock(cacheMutex);
+  cacheFolder = std::move(folder);
+}
+
+std::uint64_t ClipSynth::recipeKey(std::string_view name) {
+  const Recipe* r = recipeOf(name);
+  if (!r) return 0;
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  h = mix(h, name.data(), name.size());
+  const std::uint64_t shape[] = {kSynthesisVersion, static_cast<std::uint64_t>(AudioClip::kSampleRate),
+                                 static_cast<std::uint64_t>(r->channels), framesOfRecipe(*r)};
+  h = mix(h, shape, sizeof shape);
+  for (const Timbre* t : {&chime(), &bell(), &brass(), &mutedHorn(), &pad(), &pluckBass(), &musicBox(), &flute()})
+    h = mixTimbre(h, *t);
+  return h;
+}
+
+void ClipSynth::prepareShared() {
+  for (const Recipe& r : kRecipes) shared(r.name)->wav();
 }
 
 }  // namespace sky

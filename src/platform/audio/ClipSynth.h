@@ -1,7 +1,10 @@
 // The game's sounds, made in memory from oscillators and noise: the five
-// effects, the engine drone and the music. Same output on every run.
+// effects, the engine drone and the music. Same output on every run. Oscillators are
+// phasors turned sample by sample, not a sine call per sample and partial.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -26,10 +29,20 @@ class ClipSynth {
 
   // The clip of that name, made afresh, or nullptr.
   static Clip byName(std::string_view name);
-  // The same, made once per program and shared (clips never change): every
-  // world and test of a run can use it without paying for the synthesis again.
+  // The same, one per program and shared (clips never change), made on first use: its
+  // samples are synthesised, or read from the cache folder, only when something asks for
+  // them, so a run that plays nothing (headless) pays nothing. Its length is known at once.
   static Clip shared(std::string_view name);
   static const std::vector<std::string_view>& names();
+
+  // Where shared clips are kept between runs (ClipCache); empty, the default, keeps none.
+  static void setCacheFolder(std::filesystem::path folder);
+  // What a kept clip is filed under: a hash of what its synthesis depends on (its name,
+  // length, channels, the instruments' numbers and a version of the code); 0 for no clip.
+  static std::uint64_t recipeKey(std::string_view name);
+  // Makes the samples of every shared clip and their WAVs (what a mixer is handed) now; for
+  // a thread of its own, so the first play finds them made.
+  static void prepareShared();
 };
 
 }  // namespace sky

@@ -5,6 +5,7 @@
 #include "audio/BGMManager.h"
 #include "audio/SoundManager.h"
 #include "content/GameScenes.h"
+#include "content/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
@@ -139,6 +140,24 @@ TEST_F(Sound, BgmStopStopsTheMusicUntilTheNextStart) {
   run.runFrames(2);
   EXPECT_TRUE(musicPlaying());
   EXPECT_EQ(musicPlays(), 2);
+}
+
+// Nothing is heard headless, so nothing is synthesised: the voices run on the clips'
+// lengths alone.
+TEST_F(Sound, AHeadlessLevelPlaysItsClipsWithoutMakingTheirSamples) {
+  playLevel(1);
+  SoundManager::SoundInhere->PlayCoinAudio();
+  SoundManager::SoundInhere->PlayBoomAudio();
+  run.runSeconds(1.5);
+  EXPECT_TRUE(musicPlaying());
+  EXPECT_NEAR(musicPosition(), 1.5, 0.05);
+  EXPECT_EQ(plays("coin"), 1);
+  for (const auto& clip : {SoundBank::explosion(), SoundBank::coin(), SoundBank::bestGift(), SoundBank::victory(),
+                           SoundBank::failure(), SoundBank::engineLoop(), SoundBank::music()}) {
+    SCOPED_TRACE(clip->name());
+    EXPECT_GT(clip->duration(), 0.2);
+    EXPECT_FALSE(clip->made());
+  }
 }
 
 }  // namespace

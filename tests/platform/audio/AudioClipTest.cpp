@@ -1,10 +1,12 @@
-// Clips as 16-bit PCM and as WAV files that other programs can read.
+// Clips as 16-bit PCM and as WAV files that other programs can read, and clips made on first use.
 #include "platform/audio/AudioClip.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace sky {
 namespace {
@@ -48,6 +50,31 @@ TEST(AudioClip, WavHeaderDescribesTheSamplesThatFollow) {
   EXPECT_EQ(static_cast<std::int16_t>(le16(wav, 44)), 8192);
   EXPECT_EQ(static_cast<std::int16_t>(le16(wav, 46)), -8192);
   EXPECT_EQ(static_cast<std::int16_t>(le16(wav, 50)), -32767);
+}
+
+TEST(AudioClip, AClipMadeOnFirstUseMakesItsSamplesOnceWhoeverAsksFirst) {
+  std::atomic<int> made{0};
+  const AudioClip clip("later", 2, 3, [&made] {
+    ++made;
+    return std::vector<float>{0.5f, -0.5f, 0.25f, -0.25f, 1.0f, -1.0f};
+  });
+  EXPECT_EQ(clip.frames(), 3u);
+  EXPECT_DOUBLE_EQ(clip.duration(), 3.0 / 44100.0);
+  EXPECT_FALSE(clip.made());
+  EXPECT_EQ(made, 0);
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 4; ++i) readers.emplace_back([&clip] { EXPECT_FLOAT_EQ(clip.sample(1, 1), -0.25f); });
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(clip.made());
+  EXPECT_EQ(&clip.wav(), &clip.wav());  // made once and kept
+  EXPECT_EQ(clip.wav(), clip.toWav());
+}
+
+TEST(AudioClip, AMakerThatGetsTheLengthWrongCannotMakeReadersRunOffTheEnd) {
+  const AudioClip clip("short", 1, 4, [] { return std::vector<float>{0.5f}; });
+  EXPECT_THAT(clip.samples(), ElementsAre(0.5f, 0.0f, 0.0f, 0.0f));
+  EXPECT_THROW(AudioClip("none", 1, 4, AudioClip::Maker{}), std::invalid_argument);
 }
 
 }  // namespace

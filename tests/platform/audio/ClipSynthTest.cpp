@@ -1,5 +1,6 @@
 // The synthesised clips: lengths, levels, quiet edges on one-shots, seamless
-// loops, and the same samples on every run.
+// loops, the same samples on every run, the sound of the plain slow synthesis,
+// and clips made on first use.
 #include "platform/audio/ClipSynth.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "platform/audio/reference/ReferenceSynth.h"
 
 namespace sky {
 namespace {
@@ -119,6 +122,41 @@ TEST(ClipSynth, SharedClipsAreMadeOnceAndMatchFreshOnes) {
   EXPECT_EQ(ClipSynth::shared("coin"), coin);
   EXPECT_EQ(coin->samples(), ClipSynth::coin()->samples());
   EXPECT_EQ(ClipSynth::shared("nothing"), nullptr);
+}
+
+// The oscillators are phasors and series now; they must still give the sound of a sine
+// call per sample and partial, sample by sample (-1..1 full scale; 1e-4 is -80 dB).
+TEST(ClipSynth, SoundsLikeThePlainSynthesisSampleBySample) {
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const auto fast = ClipSynth::byName(c.name);
+    const auto plain = reference::ReferenceSynth::byName(c.name);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(fast->channels(), plain->channels());
+    ASSERT_EQ(fast->frames(), plain->frames());
+    double worst = 0.0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < fast->samples().size(); ++i) {
+      const double d = std::fabs(double(fast->samples()[i]) - double(plain->samples()[i]));
+      if (d > worst) worst = d, at = i;
+    }
+    EXPECT_LT(worst, 1e-4) << "at sample " << at;
+    RecordProperty(std::string("worst_") + c.name, testing::PrintToString(worst));
+  }
+}
+
+TEST(ClipSynth, SharedClipsKnowTheirLengthBeforeTheirSamplesAreMade) {
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const auto clip = ClipSynth::shared(c.name);
+    if (clip->made()) GTEST_SKIP() << "made earlier in this process";
+    const std::size_t frames = clip->frames();
+    EXPECT_EQ(clip->channels(), c.channels);
+    EXPECT_FALSE(clip->made());
+    EXPECT_EQ(clip->samples().size(), frames * static_cast<std::size_t>(c.channels));
+    EXPECT_TRUE(clip->made());
+    EXPECT_EQ(clip->samples(), ClipSynth::byName(c.name)->samples());
+  }
 }
 
 TEST(ClipSynth, NamesListEveryClipAndNothingElse) {

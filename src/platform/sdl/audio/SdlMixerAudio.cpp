@@ -121,8 +121,8 @@ void SdlMixerAudio::playMusic(std::shared_ptr<const AudioClip> clip, float volum
   if (clip != musicClip_) {
     stopMusic();
     if (music_) mix_->FreeMusic(music_);
-    musicWav_ = clip->toWav();
-    music_ = mix_->LoadMUS_RW(SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size())), 1);
+    const std::vector<std::uint8_t>& wav = clip->wav();  // the clip keeps it while the music streams
+    music_ = mix_->LoadMUS_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!music_) {
       musicClip_.reset();
       if (log_) log_("Cannot load the music \"" + clip->name() + "\": " + SDL_GetError());
@@ -174,7 +174,7 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const std::shared_ptr<const AudioClip>& clip)
     mix_->FreeChunk(it->second.chunk);  // an old clip that lived at the same address
     chunks_.erase(it);
   }
-  const std::vector<std::uint8_t> wav = clip->toWav();
+  const std::vector<std::uint8_t>& wav = clip->wav();
   Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) {
     if (log_) log_("Cannot load the sound \"" + clip->name() + "\": " + SDL_GetError());

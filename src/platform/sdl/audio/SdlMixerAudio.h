@@ -74,8 +74,7 @@ class SdlMixerAudio : public AudioBackend {
   std::vector<std::shared_ptr<const AudioClip>> channelClips_;  // what each channel plays, kept alive
   std::vector<bool> channelUsed_;
   Mix_Music* music_ = nullptr;
-  std::shared_ptr<const AudioClip> musicClip_;
-  std::vector<std::uint8_t> musicWav_;  // the music streams from this while it plays
+  std::shared_ptr<const AudioClip> musicClip_;  // the music streams from its wav() while it plays
 };
 
 }  // namespace sky

@@ -81,7 +81,10 @@ struct GlRenderer::Impl {
         ownSmoothing(windowSamples == 0) {
     resize(w, h);
   }
-  ~Impl() { releaseTarget(); }
+  ~Impl() {
+    if (lastFrame) glDeleteSync(lastFrame);
+    releaseTarget();
+  }
 
   // Drawing targets.
   void resize(int w, int h);
@@ -106,6 +109,11 @@ struct GlRenderer::Impl {
   Mat4 shakeOffset(float seconds);
   // Each shown overlay camera's meshes and particles, inside its interface item, over the interface.
   void drawOverlays();
+  // Software GL makes a shader variant for each mix of program and state the first time it
+  // draws with it, tens of milliseconds for the field's mixes. A frame with no field (the
+  // start-up screen) draws a speck with some of them under the backdrop, a few a frame so
+  // that no frame of it stalls, and the first frame of a level finds them all made.
+  void warmPipelines();
 
   GlProgramCache programs;
   GlProgram meshProgram;
@@ -142,6 +150,10 @@ struct GlRenderer::Impl {
   };
   std::vector<Overlay> overlays;
   int overlayCount = 0;
+  GLsync lastFrame = nullptr;  // the previous frame's end, waited for before the next is drawn
+  int fieldlessFrames = 0;  // frames drawn without a camera, until the pipelines are warm
+  int warmSteps = 0;        // of kWarmSteps
+  static constexpr int kWarmSteps = 5;
 };
 
 void GlRenderer::Impl::resize(int w, int h) {
@@ -499,6 +511,73 @@ void GlRenderer::Impl::drawOverlays() {
   depthDefaults();
 }
 
+void GlRenderer::Impl::warmPipelines() {
+  const int step = warmSteps++;
+  // A box a few pixels wide in a corner; the backdrop drawn next covers it.
+  const Mat4 speck = glm::scale(glm::translate(Mat4(1.0f), Vec3(-0.99f, -0.99f, 0.5f)), Vec3(0.01f));
+  const GlMeshCache::Mesh& box = meshes.get(MeshKind::Box, Vec3(1.0f));
+  auto meshes = [&](bool translucent, bool scissor) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    if (translucent) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+    }
+    if (scissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, width, height);
+    }
+    useMeshProgram(Mat4(1.0f), Vec3(0.0f, 0.0f, -1.0f));
+    meshProgram.set("uModel", speck);
+    meshProgram.set("uNormalMatrix", glm::mat3(1.0f));
+    meshProgram.set("uBase", Vec3(0.5f));
+    meshProgram.set("uAlpha", translucent ? 0.5f : 1.0f);
+    meshProgram.set("uEmission", Vec3(0.0f));
+    meshProgram.set("uShininess", 0.5f);
+    meshProgram.set("uLit", 1);
+    glBindVertexArray(box.vao);
+    for (GLenum front : {GL_CCW, GL_CW}) {
+      glFrontFace(front);
+      glEnable(GL_CULL_FACE);
+      glDrawElements(GL_TRIANGLES, box.indexCount, GL_UNSIGNED_INT, nullptr);
+      glDisable(GL_CULL_FACE);
+      glDrawElements(GL_TRIANGLES, box.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    glDisable(GL_SCISSOR_TEST);
+  };
+  if (step < 4) {  // opaque and see-through meshes, on the field and inside an overlay's scissor
+    meshes(step % 2 == 1, step >= 2);
+    depthDefaults();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  // The sprite states over the field: shadows and particles, then lines.
+  auto v = [](float x, float y, float shape) { return Vertex{{x, y, 0.5f}, {x, y}, {0.1f, 0.1f, 0.1f, 0.5f}, {shape, 0.9f}}; };
+  const float a = -0.99f, b = -0.98f;
+  spriteProgram.use();
+  spriteProgram.set("uTransform", Mat4(1.0f));
+  overTheField();
+  batch.quad(v(a, a, GlSpriteBatch::SoftDisc), v(b, a, GlSpriteBatch::SoftDisc), v(b, b, GlSpriteBatch::SoftDisc),
+             v(a, b, GlSpriteBatch::SoftDisc));
+  batch.flush();
+  depthDefaults();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  batch.quad(v(a, a, GlSpriteBatch::Solid), v(b, a, GlSpriteBatch::Solid), v(b, b, GlSpriteBatch::Solid),
+             v(a, b, GlSpriteBatch::Solid));
+  batch.flush();
+  // The field starts from a clear depth buffer; the colour is the backdrop's to cover.
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 GlRenderer::GlRenderer(int drawableWidth, int drawableHeight, int windowSamples,
                        const std::filesystem::path& programFolder)
     : impl_(std::make_unique<Impl>(drawableWidth, drawableHeight, windowSamples, programFolder)) {}
@@ -530,6 +609,13 @@ void GlRenderer::endFrame(World& world) {
 
 void GlRenderer::draw(World& world) {
   Impl& d = *impl_;
+  // At most one frame queued behind the one being drawn: software GL keeps every queued
+  // frame's binned commands (megabytes each) until it has drawn it.
+  if (d.lastFrame) {
+    glClientWaitSync(d.lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000);
+    glDeleteSync(d.lastFrame);
+    d.lastFrame = nullptr;
+  }
   d.stats = Stats{};
   d.renderers.clear();
   d.lines.clear();
@@ -538,8 +624,11 @@ void GlRenderer::draw(World& world) {
   for (GameObject* root : world.roots()) d.gather(*root);
 
   d.beginTarget();
+  Camera* camera = Camera::main(world);
+  // Not in the very first frame, which the player is waiting for.
+  if (d.warmSteps < Impl::kWarmSteps && !camera && ++d.fieldlessFrames >= 2) d.warmPipelines();
   d.backdrop();
-  if (Camera* camera = Camera::main(world)) {
+  if (camera) {
     d.stats.camera = true;
     camera->setScreenSize(d.width, d.height);  // the picture's shape is the window's
     const Mat4 view = d.shakeOffset(world.time().unscaledDeltaTime()) * camera->view();
@@ -557,6 +646,7 @@ void GlRenderer::draw(World& world) {
   d.drawOverlays();
   glDisable(GL_BLEND);
   d.endTarget();
+  d.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace sky
