@@ -1,6 +1,7 @@
 #include "missions/GameManager.h"
 
 #include "platform/core/World.h"
+#include "shell/Counts.h"
 
 namespace sky {
 
@@ -16,7 +17,8 @@ void GameManager::start() { ReceiveHint(); }
 void GameManager::SetMissionStates(int types) {
   nowMissionState = world().saves().loadIntArray("nowMissionState", nowMissionState);
   if (types < 0 || static_cast<std::size_t>(types) >= nowMissionState.size()) return;
-  nowMissionState[static_cast<std::size_t>(types)] += 1;
+  int& counter = nowMissionState[static_cast<std::size_t>(types)];
+  counter = counts::add(counter, 1);
   world().saves().saveIntArray("nowMissionState", nowMissionState);
   ReceiveHint();
 }
