@@ -102,6 +102,7 @@ class PathSax : public nlohmann::json_sax<json> {
       else if (!f.key.empty())
         path += (path.empty() ? "" : ".") + f.key.substr(0, 60);
     }
+    if (path.size() > 160) path = path.substr(0, 160) + "...";
     return path.empty() ? "(file)" : path;
   }
   bool value() {

@@ -45,10 +45,11 @@ std::vector<std::string_view> words(std::string_view s) {
   return out;
 }
 
+// A finite number that stays finite as the float a position is kept in.
 bool number(std::string_view word, double& out) {
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && std::abs(out) <= 1e30;
 }
 
 std::string shown(double v) {

@@ -133,6 +133,12 @@ TEST(LevelFile, HostileFilesAreRefusedNamingTheField) {
     EXPECT_EQ(p.faults[0].substr(0, std::string(c.fault).size()), c.fault) << "got: " << p.faults[0];
     for (const auto& fault : p.faults) EXPECT_LT(fault.size(), 300u) << fault.substr(0, 300);
   }
+  // Found by fuzzing: sixteen long keys deep made a fault line of a thousand characters.
+  std::string deepKeys;
+  for (int i = 0; i < 20; ++i) deepKeys += "{\"" + std::string(100, 'k') + "\": ";
+  const LevelParse deep = parseLevel(deepKeys, "9.json", 9);
+  ASSERT_EQ(deep.faults.size(), 1u);
+  EXPECT_LT(deep.faults[0].size(), 400u) << deep.faults[0];
   const std::string big(1024 * 1024 + 1, ' ');
   EXPECT_EQ(parseLevel(big, "9.json", 9).faults.at(0), "9.json: (file): larger than 1048576 bytes");
 }

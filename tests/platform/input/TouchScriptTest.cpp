@@ -96,6 +96,8 @@ TEST(TouchScript, HugeTimesTokensAndFilesAreRefusedWithShortMessages) {
   for (const BadCase& c : {
            BadCase{"100000000 down 1 2", "touch script line 1: time 100000000 is past 86400 seconds (a day)"},
            BadCase{"1e400 down 1 2", "touch script line 1: expected a time in seconds, got '1e400'"},
+           // found by fuzzing: a finite double that is an infinite float
+           BadCase{"0 down 1e39 2", "touch script line 1: expected x in window pixels, got '1e39'"},
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TouchScript::parse(c.text, kWindowHeight).error(), c.error);
