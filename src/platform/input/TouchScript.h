@@ -3,7 +3,8 @@
 // x and y are window pixels (x from the left, y from the top); they are turned
 // into pointer pixels (y up from the bottom) with the window height. Times must
 // not go backwards, the finger cannot go down twice or lift twice, and a bad
-// line is refused with its line number. A parsed script feeds a ScriptedPointer.
+// line is refused with its line number. Times are at most a day, files at most 4 MiB.
+// A parsed script feeds a ScriptedPointer.
 #pragma once
 
 #include <string>
