@@ -47,7 +47,18 @@ namespace fs = std::filesystem;
   }
 }
 
+// The game's sounds are synthesised once a process; made here, every child inherits them.
+void synthesiseSoundsOnce() {
+  World world(testing::headlessOptions(3));
+  Game game(world);
+  world.settings().setInt("isStart", 1);
+  game.bootIntoLevel();
+  HeadlessRunner(world, 60).runFrames(2);
+  SaveData::ResetForNewRun();
+}
+
 TEST(KillDuringPlay, EveryAcknowledgedWinSurvivesAKillAtARandomMoment) {
+  synthesiseSoundsOnce();
   test::TempDir dir;
   std::mt19937 random(20261224);
   int acknowledged = 0;

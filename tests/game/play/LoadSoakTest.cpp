@@ -33,10 +33,11 @@ struct LoadSoak : testing::GameFixture {
 
 TEST_F(LoadSoak, MemoryStaysFlatOverThousandsOfLoads) {
   playLevel(1);
-  for (int i = 0; i < 300; ++i) round();  // every level built once, caches filled
+  for (int i = 0; i < 100; ++i) round();  // the levels built, caches filled
   // Containers grow by doubling, so one sample can jump; a leak shows as the highest figure
   // of the second half of the run standing above the highest of the first.
-  constexpr int kLoads = 3000, kEvery = 100;
+  // Fewer under the sanitizers, where a load is some twenty times slower.
+  const int kLoads = __sanitizer_get_current_allocated_bytes ? 800 : 3000, kEvery = 50;
   std::size_t firstHalf = 0, secondHalf = 0;
   for (int i = 1; i <= kLoads; ++i) {
     round();

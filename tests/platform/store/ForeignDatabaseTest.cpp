@@ -15,13 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Database files moved aside in `dir` (their -wal and -shm companions not counted).
 int asideCount(const fs::path& dir) {
   int n = 0;
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().rfind("skylanes.db.corrupt-", 0) == 0 &&
-        entry.path().extension() != ".db-wal" && entry.path().string().find("-wal") == std::string::npos &&
-        entry.path().string().find("-shm") == std::string::npos)
-      ++n;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+    n += name.rfind("skylanes.db.corrupt-", 0) == 0 && !companion;
+  }
   return n;
 }
 
