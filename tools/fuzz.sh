@@ -2,10 +2,15 @@
 # fuzz/corpus; new inputs go to build/fuzz/corpus, crashing ones to build/fuzz/crashes.
 # Sourced by ./test after the fuzz preset is built.
 
+# skylanes_fuzz SECONDS [TARGET...]: the targets named (level_file, touch_script,
+# stored_records, date_time), else all of them.
 skylanes_fuzz() {
   local seconds="$1" failed=0 name log
+  shift
   local out="$SKYLANES_ROOT/build/fuzz"
-  for name in level_file touch_script stored_records date_time; do
+  local names=("$@")
+  [ "${#names[@]}" -eq 0 ] && names=(level_file touch_script stored_records date_time)
+  for name in "${names[@]}"; do
     mkdir -p "$out/corpus/$name" "$out/crashes/$name"
     log="$out/fuzz_$name.log"
     echo "fuzz: $name for ${seconds} s"

@@ -149,7 +149,7 @@ class Reader {
   void onlyKeys(const json& j, const std::string& path, std::initializer_list<const char*> known) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
-        fault(join(path, it.key()), "unknown field");
+        fault(join(path, it.key().size() > 60 ? it.key().substr(0, 60) + "..." : it.key()), "unknown field");
     }
   }
 

@@ -123,6 +123,8 @@ TEST(LevelFile, HostileFilesAreRefusedNamingTheField) {
           "size": [2, 5000]}]})",
        "9.json: tarmacs[0].size: no side may be longer than the field's longest side (22)"},
       {levelWith(R"("name": [")" + std::string(500, 'x') + "\"]"), "9.json: name: expected a text, got [\"xxx"},
+      // found by fuzzing: an unknown field's name was quoted whole
+      {levelWith("\"" + std::string(5000, 'k') + "\": 1"), "9.json: kkkkkkkkkk"},
       {levelWith(R"("name": [)" + std::string(10000, '1') + "]"), "9.json: name[0]: not valid JSON: "},
   };
   for (const auto& c : cases) {
