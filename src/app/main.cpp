@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "content/LevelTools.h"
 #include "content/Game.h"
 #include "content/Replay.h"
@@ -37,6 +39,7 @@
 #include "platform/ui/InterfacePrefetch.h"
 #include "platform/ui/InterfaceReport.h"
 #include "shell/Canvas.h"
+#include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
@@ -74,13 +77,18 @@ bool hasDisplay() {
   return false;
 }
 
+// A value as quoted back in a message: cut short, so a huge one makes a short message.
+std::string cut(const std::string& text) {
+  return text.size() <= 40 ? text : text.substr(0, 40) + "...";
+}
+
 // A count the game stores as a 32-bit integer: digits only, 0 to INT_MAX.
 const CLI::Validator kCount(
     [](std::string& text) -> std::string {
       int value = 0;
       const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < 0)
-        return "expected a whole number from 0 to " + std::to_string(INT_MAX) + ", got '" + text + "'";
+        return "expected a whole number from 0 to " + std::to_string(INT_MAX) + ", got '" + cut(text) + "'";
       return {};
     },
     "0..2147483647");
@@ -92,7 +100,7 @@ const CLI::Validator kSecondsIn(
       const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (text.empty() || fault != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
           !(value <= 86400.0))
-        return "expected seconds from 0 to 86400, got '" + text + "'";
+        return "expected seconds from 0 to 86400, got '" + cut(text) + "'";
       return {};
     },
     "SECONDS");
@@ -104,6 +112,18 @@ const CLI::Validator kDateTime(
       return "expected a local date-time \"YYYY-MM-DD HH:MM:SS\" such as \"2026-12-31 23:59:50\", got '" + text + "'";
     },
     "\"YYYY-MM-DD HH:MM:SS\"");
+
+// A level to start at: 1 to the highest level number the game counts to.
+const CLI::Validator kLevel(
+    [](std::string& text) -> std::string {
+      int value = 0;
+      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < 1 ||
+          value > sky::counts::kMaxLevel)
+        return "expected a level from 1 to " + std::to_string(sky::counts::kMaxLevel) + ", got '" + cut(text) + "'";
+      return {};
+    },
+    "1..1000000000");
 
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
@@ -133,6 +153,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   auto session = std::make_unique<Session>();
   Session& s = *session;
   s.dataDir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
+  std::string dataDirProblem;
+  sky::prepareDataDir(s.dataDir, dataDirProblem);  // before the log makes it; the stores report a fault
   auto log = sky::Log::create(s.dataDir);
   sky::Log& logRef = *log;
   if (!o.headless) s.sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); });
@@ -252,9 +274,9 @@ int runHeadless(const Options& o, Session& s) {
 bool loadScript(Options& o, int& width, int& height, std::optional<sky::TouchScript>& script,
                 sky::ReplaySetup& replay) {
   if (o.script.empty()) return true;
-  std::string text;
-  if (!sky::TouchScript::read(o.script, text)) {
-    std::cerr << "touch script '" << o.script << "' cannot be read\n";
+  std::string text, problem;
+  if (!sky::TouchScript::read(o.script, text, &problem)) {
+    std::cerr << "touch script '" << o.script << "' " << problem << "\n";
     return false;
   }
   if (const std::string fault = sky::readReplaySetup(sky::TouchScript::headersOf(text), replay); !fault.empty()) {
@@ -377,12 +399,14 @@ int runGame(Options& o, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Everything the game writes (stores, log, screenshots, shader cache) is the player's alone.
+  umask(077);
   CLI::App app{"Skylanes: draw a path from each plane to its landing strip, then watch them fly."};
   app.require_subcommand(0, 1);
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window (no display, GL or audio needed)");
   app.add_option("--seconds", o.seconds, "Seconds to run (headless: after the touch script's end; default 5)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kSecondsIn);
   app.add_option("--fps", o.fps, "Frames a second of the headless runner")->check(CLI::Range(1.0f, 1000.0f));
   app.add_option("--data-dir", o.dataDir,
                  "Folder for the stores and the log (default: $SKYLANES_DATA_DIR, else $XDG_DATA_HOME/skylanes, "
@@ -398,7 +422,7 @@ int main(int argc, char** argv) {
                  "Save every finger event of the run to FILE as a touch script, with what its replay needs "
                  "(window size, seed, stored values); in the window F9 saves the last attempt to replays/");
   app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
-      ->check(CLI::PositiveNumber);
+      ->check(kLevel);
   app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
       ->check(kCount);
   app.add_option("--keys", o.keys, "Start with N gift keys (stored as the key count before the game starts)")

@@ -1,12 +1,15 @@
 #include "content/LevelFile.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/BoundedFile.h"
 
 namespace sky {
 
@@ -17,6 +20,117 @@ using nlohmann::json;
 const std::vector<std::string> kColours{"Red", "Blue", "Green", "Yellow"};
 const std::vector<std::string> kFloors{"meadow", "desert", "snow", "sea"};
 const std::vector<std::string> kDecorations{"tree", "rock", "house", "windsock", "hangar"};
+
+// Bounds of what a level may hold (docs/LEVELS.md): beyond them a file is refused rather
+// than played slowly, or read until memory runs out.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+constexpr int kMaxDepth = 16;
+struct KindLimit {
+  const char* key;
+  std::size_t most;
+};
+constexpr KindLimit kLimits[] = {{"planes", 4},  {"tarmacs", 4}, {"drones", 1},  {"pillars", 24},
+                                 {"clouds", 24}, {"ufos", 12},   {"coins", 60}, {"keys", 6},
+                                 {"decorations", 120}};
+
+std::size_t limitOf(const char* key) {
+  for (const auto& l : kLimits)
+    if (std::string_view(l.key) == key) return l.most;
+  return SIZE_MAX;
+}
+
+// A value as shown in a fault: its JSON, cut short so a huge value makes a short message.
+std::string shown(const json& v) {
+  constexpr std::size_t kMost = 60;
+  std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > kMost) text = text.substr(0, kMost) + "... (" + std::to_string(text.size()) + " characters)";
+  return text;
+}
+
+// A number that is finite as a float too (1e39 is a finite double but an infinite float).
+bool finiteFloat(const json& v) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::abs(d) <= static_cast<double>(FLT_MAX);
+}
+
+// Builds the document like nlohmann's own reader, and also knows where it is, so a fault in
+// the text (a number too large, nesting too deep, bad syntax) names the field it is in.
+class PathSax : public nlohmann::json_sax<json> {
+ public:
+  explicit PathSax(json& root) : dom_(root, /*allow_exceptions=*/false) {}
+
+  bool null() override { return value() && dom_.null(); }
+  bool boolean(bool v) override { return value() && dom_.boolean(v); }
+  bool number_integer(number_integer_t v) override { return value() && dom_.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) override { return value() && dom_.number_unsigned(v); }
+  bool number_float(number_float_t v, const string_t& s) override { return value() && dom_.number_float(v, s); }
+  bool string(string_t& v) override { return value() && dom_.string(v); }
+  bool binary(binary_t& v) override { return value() && dom_.binary(v); }
+  bool start_object(std::size_t n) override { return open(false) && dom_.start_object(n); }
+  bool key(string_t& k) override {
+    frames_.back().key = k;
+    return dom_.key(k);
+  }
+  bool end_object() override { return close() && dom_.end_object(); }
+  bool start_array(std::size_t n) override { return open(true) && dom_.start_array(n); }
+  bool end_array() override { return close() && dom_.end_array(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    std::string what = e.what();  // quotes the token, which may be huge
+    if (what.size() > 160) what = what.substr(0, 160) + "...";
+    return refuse("not valid JSON: " + what);
+  }
+
+  // Both empty when the text was read in full.
+  const std::string& faultPath() const { return faultPath_; }
+  const std::string& fault() const { return fault_; }
+
+ private:
+  struct Frame {
+    bool array;
+    std::size_t next = 0;  // arrays: elements begun so far
+    std::string key;       // objects: the last key read
+  };
+  // Where the next value goes: "planes[2].position".
+  std::string where() const {
+    std::string path;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      const bool innermost = i + 1 == frames_.size();
+      if (f.array)
+        path += "[" + std::to_string(innermost ? f.next : f.next - 1) + "]";
+      else if (!f.key.empty())
+        path += (path.empty() ? "" : ".") + f.key.substr(0, 60);
+    }
+    if (path.size() > 160) path = path.substr(0, 160) + "...";
+    return path.empty() ? "(file)" : path;
+  }
+  bool value() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().next;
+    return true;
+  }
+  bool open(bool array) {
+    if (frames_.size() >= static_cast<std::size_t>(kMaxDepth))
+      return refuse("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    value();
+    frames_.push_back(Frame{array, 0, {}});
+    return true;
+  }
+  bool close() {
+    frames_.pop_back();
+    return true;
+  }
+  bool refuse(std::string what) {
+    faultPath_ = where();
+    fault_ = std::move(what);
+    return false;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  std::vector<Frame> frames_;
+  std::string faultPath_;
+  std::string fault_;
+};
 
 // Reads fields of one JSON object and records every fault with its path.
 class Reader {
@@ -35,7 +149,7 @@ class Reader {
   void onlyKeys(const json& j, const std::string& path, std::initializer_list<const char*> known) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
-        fault(join(path, it.key()), "unknown field");
+        fault(join(path, it.key().size() > 60 ? it.key().substr(0, 60) + "..." : it.key()), "unknown field");
     }
   }
 
@@ -47,8 +161,8 @@ class Reader {
       return std::nullopt;
     }
     const json& v = j[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>())) {
-      fault(at, std::string("expected a number, got ") + v.dump());
+    if (!finiteFloat(v)) {
+      fault(at, std::string("expected a finite number, got ") + shown(v));
       return std::nullopt;
     }
     const float f = v.get<float>();
@@ -69,9 +183,8 @@ class Reader {
       return std::nullopt;
     }
     const json& v = j[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-        !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>())) {
-      fault(at, "expected two numbers [x, z], got " + v.dump());
+    if (!v.is_array() || v.size() != 2 || !finiteFloat(v[0]) || !finiteFloat(v[1])) {
+      fault(at, "expected two numbers [x, z], got " + shown(v));
       return std::nullopt;
     }
     return Vec2(v[0].get<float>(), v[1].get<float>());
@@ -89,21 +202,21 @@ class Reader {
       return v.get<std::string>();
     std::string list;
     for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
-    fault(at, "expected one of " + list + ", got " + v.dump());
+    fault(at, "expected one of " + list + ", got " + shown(v));
     return std::nullopt;
   }
 
   std::optional<std::string> text(const json& j, const std::string& path, const char* key) {
     if (!j.contains(key)) return std::nullopt;
     if (j[key].is_string()) return j[key].get<std::string>();
-    fault(join(path, key), "expected a text, got " + j[key].dump());
+    fault(join(path, key), "expected a text, got " + shown(j[key]));
     return std::nullopt;
   }
 
   std::optional<bool> flag(const json& j, const std::string& path, const char* key) {
     if (!j.contains(key)) return std::nullopt;
     if (j[key].is_boolean()) return j[key].get<bool>();
-    fault(join(path, key), "expected true or false, got " + j[key].dump());
+    fault(join(path, key), "expected true or false, got " + shown(j[key]));
     return std::nullopt;
   }
 
@@ -114,6 +227,10 @@ class Reader {
     const json& v = j[key];
     if (!v.is_array()) {
       fault(key, std::string("expected a list, got ") + v.type_name());
+      return;
+    }
+    if (v.size() > limitOf(key)) {
+      fault(key, "a level holds at most " + std::to_string(limitOf(key)) + ", got " + std::to_string(v.size()));
       return;
     }
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -136,13 +253,20 @@ class Reader {
   std::vector<std::string>& faults_;
 };
 
-void checkInside(Reader& r, const LevelData& level, const Vec2& p, const std::string& path) {
+std::string shownNumber(float f) {
+  std::ostringstream o;
+  o << f;
+  return o.str();
+}
+
+void checkInside(Reader& r, const LevelData& level, const Vec2& p, const std::string& path,
+                 const char* field = "position") {
   const Vec2 half = level.fieldSize * 0.5f;
   if (std::abs(p.x) > half.x + 1e-4f || std::abs(p.y) > half.y + 1e-4f) {
     std::ostringstream o;
-    o << "position (" << p.x << ", " << p.y << ") is outside the field (x within ±" << half.x << ", z within ±"
+    o << field << " (" << p.x << ", " << p.y << ") is outside the field (x within ±" << half.x << ", z within ±"
       << half.y << ")";
-    r.fault(path + ".position", o.str());
+    r.fault(path + "." + field, o.str());
   }
 }
 
@@ -162,7 +286,10 @@ void readField(Reader& r, const json& j, LevelData& level) {
   if (j.contains("camera") && r.object(j["camera"], "camera")) {
     const json& c = j["camera"];
     r.onlyKeys(c, "camera", {"position", "height"});
-    if (auto p = r.pair(c, "camera", "position", false)) level.camera.position = *p;
+    if (auto p = r.pair(c, "camera", "position", false)) {
+      checkInside(r, level, *p, "camera");
+      level.camera.position = *p;
+    }
     if (auto h = r.number(c, "camera", "height", false, 5.0f, 80.0f)) level.camera.height = *h;
   }
 }
@@ -189,8 +316,11 @@ void readFlyers(Reader& r, const json& j, LevelData& level) {
     auto colour = r.choice(e, at, "colour", true, kColours);
     auto pos = r.pair(e, at, "position", true);
     if (auto size = r.pair(e, at, "size", false)) {
+      const float longest = std::max(level.fieldSize.x, level.fieldSize.y);
       if (size->x <= 0.3f || size->y <= 0.3f)
         r.fault(at + ".size", "both sides must be larger than 0.3");
+      else if (size->x > longest || size->y > longest)
+        r.fault(at + ".size", "no side may be longer than the field's longest side (" + shownNumber(longest) + ")");
       else
         t.size = *size;
     }
@@ -247,7 +377,10 @@ void readScenery(Reader& r, const json& j, LevelData& level) {
     auto pos = r.pair(e, at, "position", true);
     if (auto rad = r.number(e, at, "radius", false, 0.3f, 6.0f)) c.radius = *rad;
     if (auto dark = r.flag(e, at, "dark")) c.dark = *dark;
-    if (auto to = r.pair(e, at, "moveTo", false)) c.moveTo = *to;
+    if (auto to = r.pair(e, at, "moveTo", false)) {
+      checkInside(r, level, *to, at, "moveTo");
+      c.moveTo = *to;
+    }
     if (auto s = r.number(e, at, "moveSeconds", false, 0.2f, 60.0f)) c.moveSeconds = *s;
     if (!pos) return;
     c.position = *pos;
@@ -264,6 +397,7 @@ void readScenery(Reader& r, const json& j, LevelData& level) {
     if (!kind || !pos) return;
     d.kind = *kind;
     d.position = *pos;
+    checkInside(r, level, d.position, at);
     level.decorations.push_back(d);
   });
 }
@@ -290,11 +424,15 @@ void checkPairs(Reader& r, const LevelData& level) {
 LevelParse parseLevel(std::string_view text, const std::string& source, int number) {
   LevelParse out;
   Reader r(source, out.faults);
+  if (text.size() > kMaxFileBytes) {
+    r.fault("(file)", "larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return out;
+  }
   json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    r.fault("(file)", std::string("not valid JSON: ") + e.what());
+  PathSax sax(j);
+  // The reader reports its faults to the handler; nothing is thrown.
+  if (!json::sax_parse(text.begin(), text.end(), &sax) || !sax.fault().empty()) {
+    r.fault(sax.faultPath().empty() ? "(file)" : sax.faultPath(), sax.fault().empty() ? "not valid JSON" : sax.fault());
     return out;
   }
   if (!r.object(j, "(file)")) return out;
@@ -312,15 +450,13 @@ LevelParse parseLevel(std::string_view text, const std::string& source, int numb
 
 LevelParse loadLevelFile(const std::filesystem::path& dir, int number) {
   const auto path = dir / (std::to_string(number) + ".json");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text, problem;
+  if (!readBoundedFile(path, kMaxFileBytes, text, problem)) {
     LevelParse out;
-    out.faults.push_back(path.string() + ": (file): cannot be read");
+    out.faults.push_back(path.string() + ": (file): " + problem);
     return out;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseLevel(text.str(), path.string(), number);
+  return parseLevel(text, path.string(), number);
 }
 
 std::vector<int> levelNumbersIn(const std::filesystem::path& dir) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
+#include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
@@ -111,7 +112,7 @@ void DailySignIn::SetReward() {
   SettingsStore& settings = world().settings();
   for (int prize : rewards) {
     if (prize == 0) {
-      const int balance = keys::read(settings, keys::AllCoin) + 200;
+      const int balance = counts::add(keys::read(settings, keys::AllCoin), 200);
       keys::write(settings, keys::AllCoin, balance);
       if (coinTxet) coinTxet->setText(std::to_string(balance));
       if (Canvas::canvasInhere) Canvas::canvasInhere->BalanceChanged();

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/store/SaveStore.h"
+#include "shell/Counts.h"
 
 namespace sky {
 
@@ -56,7 +57,8 @@ void GameManager::start() { ReceiveHint(); }
 void GameManager::SetMissionStates(int types) {
   nowMissionState = loadCounters(nowMissionState);
   if (types < 0 || static_cast<std::size_t>(types) >= nowMissionState.size()) return;
-  nowMissionState[static_cast<std::size_t>(types)] += 1;
+  int& counter = nowMissionState[static_cast<std::size_t>(types)];
+  counter = counts::add(counter, 1);
   world().saves().saveIntArray("nowMissionState", nowMissionState);
   ReceiveHint();
 }

@@ -9,6 +9,7 @@
 #include "platform/text/Localisation.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
+#include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
@@ -156,7 +157,7 @@ std::string Mission::UpdateTime(int inputTime) {
 void Mission::ReceiveBtn(int missionTypes) {
   if (missionTypes < 0 || missionTypes > 3) return;
   SettingsStore& settings = world().settings();
-  keys::write(settings, keys::AllCoin, keys::read(settings, keys::AllCoin) + 200);
+  keys::write(settings, keys::AllCoin, counts::add(keys::read(settings, keys::AllCoin), 200));
   if (Canvas::canvasInhere) Canvas::canvasInhere->BalanceChanged();
   missionStateBool.resize(4, false);
   missionStateBool[static_cast<std::size_t>(missionTypes)] = true;

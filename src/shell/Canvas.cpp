@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCanvas.h"
+#include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
@@ -117,7 +118,7 @@ void Canvas::ShowKey() {
 }
 
 void Canvas::LevelTextShow() {
-  if (levelShow) levelShow->setText(std::to_string(levelNum + 1));
+  if (levelShow) levelShow->setText(std::to_string(counts::add(levelNum, 1)));
 }
 
 GameObject* Canvas::homeImage() const {
@@ -177,9 +178,9 @@ void Canvas::Victory() {
   if (isFailed) return;
   invoke(&Canvas::DelayShowWin, 1.0f, "DelayShowWin");
   if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayVictoryAudio();
-  levelNum += 1;
+  levelNum = counts::add(levelNum, 1, counts::kMaxLevel);
   sky::keys::write(world().settings(), sky::keys::LevelNum, levelNum);
-  levelResource += 1;
+  levelResource = counts::add(levelResource, 1, counts::kMaxLevel);
   sky::keys::write(world().settings(), sky::keys::LoadLevel, levelResource);
   isVic = true;
   sky::keys::write(world().settings(), sky::keys::AllKey, keyCount);
@@ -205,7 +206,7 @@ void Canvas::DelayShowWin() {
   if (levelCoins == 0) {
     levelCoins = 5;
     if (winCoins) winCoins->setText("+ 5");
-    CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin) + 5;  // what others spent or paid stays
+    CoinNum = counts::add(sky::keys::read(world().settings(), sky::keys::AllCoin), 5);  // what others spent or paid stays
     sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
     showCoins();
   } else if (winCoins) {
@@ -267,14 +268,14 @@ void Canvas::CoinShow() {
     showCoins();
     return;
   }
-  CoinNum += 1;
-  levelCoins += 1;
+  CoinNum = counts::add(CoinNum, 1);
+  levelCoins = counts::add(levelCoins, 1);
   showCoins();
   sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
 }
 
 void Canvas::CoinReturnShow() {
-  CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin) - levelCoins;
+  CoinNum = counts::add(sky::keys::read(world().settings(), sky::keys::AllCoin), -levelCoins);
   levelCoins = 0;
   if (CoinNum < 0) {
     CoinNum = 0;
@@ -286,7 +287,7 @@ void Canvas::CoinReturnShow() {
 }
 
 void Canvas::KeyAccount() {
-  keyCount = sky::keys::read(world().settings(), sky::keys::AllKey) + 1;
+  keyCount = counts::add(sky::keys::read(world().settings(), sky::keys::AllKey), 1);
   markKeys(keys.get(), keyCount);
 }
 
@@ -294,16 +295,16 @@ void Canvas::KeyAccount() {
 
 void Canvas::Reward() {
   world().time().setTimeScale(1.0f);
-  levelNum += 1;
+  levelNum = counts::add(levelNum, 1, counts::kMaxLevel);
   sky::keys::write(world().settings(), sky::keys::LevelNum, levelNum);
-  levelResource += 1;
+  levelResource = counts::add(levelResource, 1, counts::kMaxLevel);
   sky::keys::write(world().settings(), sky::keys::LoadLevel, levelResource);
   RestartGame();
 }
 
 void Canvas::DoubleReward() {
-  levelCoins *= 5;
-  CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin) + levelCoins;
+  levelCoins = counts::times(levelCoins, 5);
+  CoinNum = counts::add(sky::keys::read(world().settings(), sky::keys::AllCoin), levelCoins);
   sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
   showCoins();
   RestartGame();
@@ -314,7 +315,7 @@ void Canvas::RefreshAdReward() {
 }
 
 void Canvas::WatchAdCoinsReward() {
-  CoinNum = sky::keys::read(world().settings(), sky::keys::AllCoin) + 500;
+  CoinNum = counts::add(sky::keys::read(world().settings(), sky::keys::AllCoin), 500);
   sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
   showCoins();
 }

@@ -1,6 +1,7 @@
 #include "shell/StoredKeys.h"
 
 #include "platform/device/Clock.h"
+#include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SettingsStore.h"
 
@@ -15,7 +16,11 @@ void write(SettingsStore& settings, IntKey key, int value) { settings.setInt(key
 TimePoint read(const SettingsStore& settings, DateTimeKey key, const Clock& clock, Log& log) {
   const TimePoint now = std::chrono::floor<std::chrono::seconds>(clock.now());
   if (!settings.hasKey(key.name)) return now;
-  return readDateTime(settings.getString(key.name), log).value_or(now);
+  const std::string text = settings.getString(key.name);
+  if (auto moment = parseDateTime(text)) return *moment;
+  log.warn("Stored setting \"{}\" is not a date-time (\"{}\"); using the current moment", key.name,
+           text.substr(0, 40));
+  return now;
 }
 
 void write(SettingsStore& settings, DateTimeKey key, TimePoint moment) {

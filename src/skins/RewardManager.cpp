@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
+#include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 #include "skins/RewardBox.h"
 #include "skins/SaveData.h"
@@ -107,7 +108,7 @@ void RewardManager::OpenBox(GameObject& curBtn) {
     keysRow->child(_rewardNum)->setActive(false);
 
   SettingsStore& settings = world().settings();
-  keyNum = keys::read(settings, keys::AllKey) - 1;
+  keyNum = counts::add(keys::read(settings, keys::AllKey), -1);
   keys::write(settings, keys::AllKey, keyNum);
   world().log().info("现在的钥匙数目：" + std::to_string(keyNum));
 
@@ -158,7 +159,7 @@ Routine RewardManager::coinFlight(Handle<GameObject> coin, int flight) {
 
 void RewardManager::credit(int amount) {
   SettingsStore& settings = world().settings();
-  coinCount = keys::read(settings, keys::AllCoin) + amount;
+  coinCount = counts::add(keys::read(settings, keys::AllCoin), amount);
   keys::write(settings, keys::AllCoin, coinCount);
   showBalance(coinCount);
   if (Canvas::canvasInhere) Canvas::canvasInhere->BalanceChanged();

@@ -69,6 +69,8 @@ std::optional<TimePoint> parseDateTime(std::string_view text) {
   const int second = number(text, 17, 2);
   if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  // The clock counts nanoseconds in 64 bits: about 1678 to 2262. Other years cannot be held.
+  if (year < 1900 || year > 2200) return std::nullopt;
   std::tm parts{};
   parts.tm_year = year - 1900;
   parts.tm_mon = month - 1;

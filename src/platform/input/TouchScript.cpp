@@ -5,11 +5,24 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/input/ScriptedPointer.h"
 
 namespace sky {
 
 namespace {
+
+// A script is a few thousand lines at most; a day of play is the longest run there is.
+constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+constexpr double kMaxSeconds = 86400.0;
+
+// A word as quoted in a message: cut short, so a huge token makes a short message.
+std::string cut(std::string_view word) {
+  constexpr std::size_t kMost = 40;
+  if (word.size() <= kMost) return std::string(word);
+  return std::string(word.substr(0, kMost)) + "... (" + std::to_string(word.size()) + " characters)";
+}
+std::string quoted(std::string_view word) { return "'" + cut(word) + "'"; }
 
 std::string_view trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -32,10 +45,11 @@ std::vector<std::string_view> words(std::string_view s) {
   return out;
 }
 
+// A finite number that stays finite as the float a position is kept in.
 bool number(std::string_view word, double& out) {
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && std::abs(out) <= 1e30;
 }
 
 std::string shown(double v) {
@@ -93,10 +107,12 @@ TouchScript TouchScript::parse(std::string_view text, float windowHeight) {
 
     const std::vector<std::string_view> w = words(line);
     double seconds = 0.0;
-    if (!number(w[0], seconds)) return refuse("expected a time in seconds, got '" + std::string(w[0]) + "'");
-    if (seconds < 0.0) return refuse("time " + std::string(w[0]) + " is negative");
+    if (!number(w[0], seconds)) return refuse("expected a time in seconds, got " + quoted(w[0]));
+    if (seconds < 0.0) return refuse("time " + cut(w[0]) + " is negative");
+    if (seconds > kMaxSeconds)
+      return refuse("time " + cut(w[0]) + " is past " + shown(kMaxSeconds) + " seconds (a day)");
     if (!script.events_.empty() && seconds < script.events_.back().seconds)
-      return refuse("time " + std::string(w[0]) + " comes before the previous event's " +
+      return refuse("time " + cut(w[0]) + " comes before the previous event's " +
                     shown(script.events_.back().seconds));
     if (w.size() < 2) return refuse("expected 'down', 'move' or 'up' after the time");
     Action action;
@@ -107,12 +123,12 @@ TouchScript TouchScript::parse(std::string_view text, float windowHeight) {
     else if (w[1] == "up")
       action = Action::Up;
     else
-      return refuse("expected 'down', 'move' or 'up', got '" + std::string(w[1]) + "'");
+      return refuse("expected 'down', 'move' or 'up', got " + quoted(w[1]));
     double x = 0.0, y = 0.0;
-    if (w.size() < 4) return refuse("expected x and y in window pixels after '" + std::string(w[1]) + "'");
-    if (!number(w[2], x)) return refuse("expected x in window pixels, got '" + std::string(w[2]) + "'");
-    if (!number(w[3], y)) return refuse("expected y in window pixels, got '" + std::string(w[3]) + "'");
-    if (w.size() > 4) return refuse("unexpected '" + std::string(w[4]) + "' after the position");
+    if (w.size() < 4) return refuse("expected x and y in window pixels after " + quoted(w[1]));
+    if (!number(w[2], x)) return refuse("expected x in window pixels, got " + quoted(w[2]));
+    if (!number(w[3], y)) return refuse("expected y in window pixels, got " + quoted(w[3]));
+    if (w.size() > 4) return refuse("unexpected " + quoted(w[4]) + " after the position");
     if (action == Action::Down && held) return refuse("'down' while the finger is already down");
     if (action == Action::Up && !held) return refuse("'up' while the finger is not down");
     if (action != Action::Move) held = action == Action::Down;
@@ -123,20 +139,18 @@ TouchScript TouchScript::parse(std::string_view text, float windowHeight) {
   return script;
 }
 
-bool TouchScript::read(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return true;
+bool TouchScript::read(const std::string& path, std::string& text, std::string* problem) {
+  std::string why;
+  const bool ok = readBoundedFile(path, kMaxScriptBytes, text, why);
+  if (problem) *problem = why;
+  return ok;
 }
 
 TouchScript TouchScript::load(const std::string& path, float windowHeight) {
-  std::string text;
-  if (!read(path, text)) {
+  std::string text, problem;
+  if (!read(path, text, &problem)) {
     TouchScript script;
-    script.error_ = "touch script '" + path + "' cannot be read";
+    script.error_ = "touch script '" + path + "' " + problem;
     return script;
   }
   TouchScript script = parse(text, windowHeight);

@@ -3,9 +3,10 @@
 // x and y are window pixels (x from the left, y from the top); they are turned
 // into pointer pixels (y up from the bottom) with the window height. Times must
 // not go backwards, the finger cannot go down twice or lift twice, and a bad
-// line is refused with its line number. A parsed script feeds a ScriptedPointer.
-// Comment lines before the first event, "# name value", are the script's headers: a
-// recording says there what its replay needs (window size, seed, stored values).
+// line is refused with its line number. Times are at most a day, files at most 4 MiB.
+// A parsed script feeds a ScriptedPointer. Comment lines before the first event, "# name
+// value", are the script's headers: a recording says there what its replay needs (window
+// size, seed, stored values).
 #pragma once
 
 #include <string>
@@ -38,8 +39,8 @@ class TouchScript {
   static std::vector<Header> headersOf(std::string_view text);
   // Reads and parses a file; an unreadable file is an error naming the path.
   static TouchScript load(const std::string& path, float windowHeight);
-  // A file's text; false when it cannot be read.
-  static bool read(const std::string& path, std::string& text);
+  // A file's text, at most the size a script may have; false (and why) when it cannot be read.
+  static bool read(const std::string& path, std::string& text, std::string* problem = nullptr);
 
   // Empty when the script was accepted; otherwise one line naming the fault.
   const std::string& error() const { return error_; }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/device/Log.h"
+#include "platform/store/DataDir.h"
 
 namespace sky {
 
@@ -61,6 +62,38 @@ int firstValue(sqlite3* db, const char* sql, std::string& value) {
   return code;
 }
 
+// The columns of `table` in order, "*" marking the primary key; empty if there is no such table.
+std::string columnsOf(sqlite3* db, const char* table) {
+  sqlite3_stmt* statement = nullptr;
+  std::string columns;
+  const std::string sql = std::string("PRAGMA table_info(") + table + ")";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* name = sqlite3_column_text(statement, 1);
+      if (!columns.empty()) columns += ",";
+      columns += name ? reinterpret_cast<const char*>(name) : "";
+      if (sqlite3_column_int(statement, 5) != 0) columns += "*";
+    }
+  }
+  sqlite3_finalize(statement);
+  return columns;
+}
+
+// A file made by something else (or an older or hand-edited one) can hold tables of the same
+// names with other columns; the stores' statements would not prepare on it.
+bool tablesMatch(sqlite3* db, std::string& mismatch) {
+  const struct { const char* table; const char* columns; } expected[] = {
+      {"settings", "key*,value"}, {"saves", "key*,kind,value"}};
+  for (const auto& e : expected) {
+    const std::string found = columnsOf(db, e.table);
+    if (found != e.columns) {
+      mismatch = std::string("table ") + e.table + " has columns (" + found + "), expected (" + e.columns + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
 // Pragmas, an integrity check and the tables; the first failure ends the attempt.
 void prepareConnection(Attempt& attempt, bool inMemory, Log& log) {
   sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
@@ -86,6 +119,12 @@ void prepareConnection(Attempt& attempt, bool inMemory, Log& log) {
   }
   if (int code = sqlite3_exec(attempt.db, kSchema, nullptr, nullptr, nullptr); code != SQLITE_OK) {
     attempt.fail(code);
+    if (code == SQLITE_ERROR) attempt.code = SQLITE_NOTADB;  // a name taken by an index or a trigger
+    return;
+  }
+  if (std::string mismatch; !tablesMatch(attempt.db, mismatch)) {
+    attempt.code = SQLITE_NOTADB;  // not the game's database: moved aside like an unreadable one
+    attempt.message = mismatch;
   }
 }
 
@@ -149,6 +188,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, Log&
     if (moved) {
       log.warn("Database {} could not be read ({}); moved it to {} and started a fresh one",
                file.string(), attempt.message, aside.string());
+      makePrivateFile(file);
       attempt = tryOpen(file.string(), log);
     }
   }

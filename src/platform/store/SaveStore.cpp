@@ -41,10 +41,16 @@ std::vector<int> SaveStore::loadIntArray(std::string_view key,
   const auto text = load(key, kInts);
   if (!text) return defaultValue;
   const auto json = parse(*text);
-  if (!json.is_array()) return defaultValue;
+  if (!json.is_array()) {
+    reportBadValue(key, "is not a JSON array");
+    return defaultValue;
+  }
   std::vector<int> values;
   for (const auto& item : json) {
-    if (!isInt(item)) return defaultValue;
+    if (!isInt(item)) {
+      reportBadValue(key, "holds an item that is not a 32-bit integer");
+      return defaultValue;
+    }
     values.push_back(item.get<int>());
   }
   return values;
@@ -59,10 +65,16 @@ std::vector<bool> SaveStore::loadBoolArray(std::string_view key,
   const auto text = load(key, kBools);
   if (!text) return defaultValue;
   const auto json = parse(*text);
-  if (!json.is_array()) return defaultValue;
+  if (!json.is_array()) {
+    reportBadValue(key, "is not a JSON array");
+    return defaultValue;
+  }
   std::vector<bool> values;
   for (const auto& item : json) {
-    if (!item.is_boolean()) return defaultValue;
+    if (!item.is_boolean()) {
+      reportBadValue(key, "holds an item that is not true or false");
+      return defaultValue;
+    }
     values.push_back(item.get<bool>());
   }
   return values;
@@ -84,8 +96,21 @@ std::optional<std::string> SaveStore::load(std::string_view key, std::string_vie
     database_.log().error("Could not read saved array \"{}\" ({}); using its default", key,
                           select_.lastError());
   }
-  if (step != Statement::Step::Row || use.text(0) != kind) return std::nullopt;
+  if (step != Statement::Step::Row) return std::nullopt;
+  if (use.kind(0) != Statement::Kind::Text || use.kind(1) != Statement::Kind::Text) {
+    reportBadValue(key, "is not stored as text");
+    return std::nullopt;
+  }
+  if (use.text(0) != kind) {
+    reportBadValue(key, "holds an array of another kind (" + use.text(0).substr(0, 20) + ")");
+    return std::nullopt;
+  }
   return use.text(1);
+}
+
+void SaveStore::reportBadValue(std::string_view key, std::string_view what) const {
+  if (!reported_.emplace(key).second) return;
+  database_.log().warn("Saved array \"{}\" {}; using its default", key, what);
 }
 
 void SaveStore::save(std::string_view key, std::string_view kind, const std::string& json) {

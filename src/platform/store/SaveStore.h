@@ -1,8 +1,10 @@
 // Integer arrays and flag arrays by key, each save committed at once. A key holds one kind of
-// array; loading it as the other kind, or from an unreadable value, gives the caller's default.
+// array; loading it as the other kind, or from an unreadable value, gives the caller's default,
+// logged once a run with its key.
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,12 @@ class SaveStore {
   // The stored JSON text under `key` if it holds an array of `kind`.
   std::optional<std::string> load(std::string_view key, std::string_view kind) const;
   void save(std::string_view key, std::string_view kind, const std::string& json);
+  void reportBadValue(std::string_view key, std::string_view what) const;
 
   Database& database_;
   mutable Statement select_;
   Statement upsert_;
+  mutable std::set<std::string, std::less<>> reported_;  // keys whose bad value was logged
 };
 
 }  // namespace sky

@@ -26,9 +26,15 @@ int SettingsStore::getInt(std::string_view key, int defaultValue) const {
   auto use = select_.use();
   const auto step = use.bind(1, key).step();
   if (step == Statement::Step::Failed) reportReadFailure(key);
-  if (step != Statement::Step::Row || use.kind(0) != Statement::Kind::Integer) return defaultValue;
+  if (step != Statement::Step::Row) return defaultValue;
+  if (use.kind(0) != Statement::Kind::Integer) {
+    reportBadValue(key, "is not an integer");
+    return defaultValue;
+  }
   const std::int64_t value = use.integer(0);
-  return fitsInInt(value) ? static_cast<int>(value) : defaultValue;
+  if (fitsInInt(value)) return static_cast<int>(value);
+  reportBadValue(key, "does not fit a 32-bit integer");
+  return defaultValue;
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
@@ -41,7 +47,9 @@ std::string SettingsStore::getString(std::string_view key, std::string_view defa
   auto use = select_.use();
   const auto step = use.bind(1, key).step();
   if (step == Statement::Step::Failed) reportReadFailure(key);
-  if (step != Statement::Step::Row || use.kind(0) != Statement::Kind::Text) {
+  if (step != Statement::Step::Row) return std::string(defaultValue);
+  if (use.kind(0) != Statement::Kind::Text) {
+    reportBadValue(key, "is not a text");
     return std::string(defaultValue);
   }
   return use.text(0);
@@ -64,6 +72,11 @@ void SettingsStore::write(Statement::Use& use, std::string_view key) {
   if (use.step() == Statement::Step::Done) return;
   database_.log().error("Could not save setting \"{}\" ({}); check free disk space and that {} is writable",
                         key, upsert_.lastError(), database_.path().string());
+}
+
+void SettingsStore::reportBadValue(std::string_view key, std::string_view what) const {
+  if (!reported_.emplace(key).second) return;
+  database_.log().warn("Stored setting \"{}\" {}; using its default", key, what);
 }
 
 void SettingsStore::reportReadFailure(std::string_view key) const {

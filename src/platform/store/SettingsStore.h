@@ -1,7 +1,10 @@
 // Integers and texts by key, each write committed at once. A key holds one value of one kind:
-// reading it as the other kind gives the caller's default, as does a key never written.
+// reading it as the other kind gives the caller's default, as does a key never written. A
+// stored value that cannot be read as asked (another kind, out of range) is logged once a run
+// with its key.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,11 +27,13 @@ class SettingsStore {
  private:
   void write(Statement::Use& use, std::string_view key);
   void reportReadFailure(std::string_view key) const;
+  void reportBadValue(std::string_view key, std::string_view what) const;
 
   Database& database_;
   mutable Statement select_;
   mutable Statement exists_;
   Statement upsert_;
+  mutable std::set<std::string, std::less<>> reported_;  // keys whose bad value was logged
 };
 
 }  // namespace sky

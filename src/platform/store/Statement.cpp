@@ -20,16 +20,19 @@ Statement::~Statement() { sqlite3_finalize(statement_); }
 std::string Statement::lastError() const { return sqlite3_errmsg(db_); }
 
 Statement::Use::~Use() {
+  if (!statement_.statement_) return;  // never prepared: nothing to reset
   sqlite3_reset(statement_.statement_);
   sqlite3_clear_bindings(statement_.statement_);
 }
 
 Statement::Use& Statement::Use::bind(int index, std::int64_t value) {
+  if (!statement_.statement_) return *this;
   sqlite3_bind_int64(statement_.statement_, index, value);
   return *this;
 }
 
 Statement::Use& Statement::Use::bind(int index, std::string_view text) {
+  if (!statement_.statement_) return *this;
   // A null pointer would bind SQL NULL; an empty text must stay an empty text.
   const char* bytes = text.data() ? text.data() : "";
   sqlite3_bind_text(statement_.statement_, index, bytes, static_cast<int>(text.size()), SQLITE_STATIC);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/device/Log.h"
+#include "platform/store/DataDir.h"
 
 namespace sky {
 
@@ -11,12 +12,11 @@ Stores::Stores(std::unique_ptr<Database> database)
     : database_(std::move(database)), settings_(*database_), saves_(*database_) {}
 
 std::unique_ptr<Stores> Stores::open(const std::filesystem::path& dataDir, Log& log) {
-  std::error_code error;
-  std::filesystem::create_directories(dataDir, error);
-  if (error) {
-    log.error("Cannot create the data folder {} ({}); pass a writable --data-dir", dataDir.string(),
-              error.message());
+  if (std::string problem; !prepareDataDir(dataDir, problem)) {
+    log.error("Cannot create the data folder {} ({}); pass a writable --data-dir", dataDir.string(), problem);
   }
+  // SQLite gives the -wal and -shm files the mode of the database file.
+  makePrivateFile(dataDir / "skylanes.db");
   return std::unique_ptr<Stores>(new Stores(Database::open(dataDir / "skylanes.db", log)));
 }
 

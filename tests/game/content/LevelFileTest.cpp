@@ -86,6 +86,65 @@ TEST(LevelFile, FaultsNameTheFileAndTheField) {
   }
 }
 
+// A level with one plane and its strip, plus `extra` fields.
+std::string levelWith(const std::string& extra) {
+  return R"({"planes": [{"colour": "Red", "position": [0, 0]}], "tarmacs": [{"colour": "Red", "position": [0, 5]}])" +
+         (extra.empty() ? "" : ", " + extra) + "}";
+}
+
+std::string repeated(const std::string& item, int n) {
+  std::string list;
+  for (int i = 0; i < n; ++i) list += (i ? "," : "") + item;
+  return list;
+}
+
+TEST(LevelFile, HostileFilesAreRefusedNamingTheField) {
+  const struct {
+    std::string text;
+    const char* fault;
+  } cases[] = {
+      {"5e424S", "9.json: (file): not valid JSON: "},
+      {levelWith(R"("camera": {"height": 1e400})"), "9.json: camera.height: not valid JSON: "},
+      {levelWith(R"("clouds": [{"position": [0, 0]}, {"position": [1, -1e400]}])"),
+       "9.json: clouds[1].position[1]: not valid JSON: "},
+      {std::string(60000, '[') + std::string(60000, ']'), "9.json: [0][0][0][0]"},
+      {levelWith(R"("name": )" + std::string(100, '[') + std::string(100, ']')),
+       "9.json: name[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16 levels"},
+      {levelWith(R"("camera": {"height": 1e39})"), "9.json: camera.height: expected a finite number, got 1e+39"},
+      {levelWith(R"("coins": [{"position": [1e39, 0]}])"), "9.json: coins[0].position: expected two numbers [x, z]"},
+      {levelWith(R"("coins": [)" + repeated(R"({"position": [0, 0]})", 10000) + "]"),
+       "9.json: coins: a level holds at most 60, got 10000"},
+      {levelWith(R"("decorations": [{"kind": "tree", "position": [0, 4000]}])"),
+       "9.json: decorations[0].position: position (0, 4000) is outside the field"},
+      {levelWith(R"("clouds": [{"position": [0, 0], "moveTo": [90, 0]}])"),
+       "9.json: clouds[0].moveTo: moveTo (90, 0) is outside the field"},
+      {levelWith(R"("camera": {"position": [0, -50]})"), "9.json: camera.position: position (0, -50) is outside"},
+      {R"({"planes": [{"colour": "Red", "position": [0, 0]}], "tarmacs": [{"colour": "Red", "position": [0, 5],
+          "size": [2, 5000]}]})",
+       "9.json: tarmacs[0].size: no side may be longer than the field's longest side (22)"},
+      {levelWith(R"("name": [")" + std::string(500, 'x') + "\"]"), "9.json: name: expected a text, got [\"xxx"},
+      // found by fuzzing: an unknown field's name was quoted whole
+      {levelWith("\"" + std::string(5000, 'k') + "\": 1"), "9.json: kkkkkkkkkk"},
+      {levelWith(R"("name": [)" + std::string(10000, '1') + "]"), "9.json: name[0]: not valid JSON: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 120));
+    LevelParse p = parseLevel(c.text, "9.json", 9);
+    EXPECT_FALSE(p.level);
+    ASSERT_FALSE(p.faults.empty());
+    EXPECT_EQ(p.faults[0].substr(0, std::string(c.fault).size()), c.fault) << "got: " << p.faults[0];
+    for (const auto& fault : p.faults) EXPECT_LT(fault.size(), 300u) << fault.substr(0, 300);
+  }
+  // Found by fuzzing: sixteen long keys deep made a fault line of a thousand characters.
+  std::string deepKeys;
+  for (int i = 0; i < 20; ++i) deepKeys += "{\"" + std::string(100, 'k') + "\": ";
+  const LevelParse deep = parseLevel(deepKeys, "9.json", 9);
+  ASSERT_EQ(deep.faults.size(), 1u);
+  EXPECT_LT(deep.faults[0].size(), 400u) << deep.faults[0];
+  const std::string big(1024 * 1024 + 1, ' ');
+  EXPECT_EQ(parseLevel(big, "9.json", 9).faults.at(0), "9.json: (file): larger than 1048576 bytes");
+}
+
 TEST(LevelFile, ReadsFilesAndListsLevelNumbers) {
   const auto dir = std::filesystem::temp_directory_path() / ("skylanes-levels-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

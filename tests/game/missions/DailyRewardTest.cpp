@@ -90,7 +90,7 @@ TEST_F(Daily, OpensOnFirstLaunchAndAgainOnceADayHasPassed) {
   world.settings().setString("LastTime", "not a date");  // not read before the first reward
   playLevel(1);
   EXPECT_TRUE(open());
-  EXPECT_EQ(logged("Unreadable date-time"), 0);
+  EXPECT_EQ(logged("Stored setting \"LastTime\" is not a date-time"), 0);
 
   using std::chrono::seconds;
   const struct {
@@ -113,7 +113,7 @@ TEST_F(Daily, AnUnreadableLastTimeCountsAsNowWithOneLogLine) {
   world.settings().setString("LastTime", "2026/06/14 12:00");
   playLevel(1);
   EXPECT_FALSE(open());
-  EXPECT_EQ(logged("Unreadable date-time"), 1);
+  EXPECT_EQ(logged("Stored setting \"LastTime\" is not a date-time"), 1);
 }
 
 TEST_F(Daily, ACardTurnsInASecondThenShowsItsPrizeAndASecondCardWaits) {

@@ -313,10 +313,10 @@ TEST_F(Missions, AnUnreadableCountdownStartCountsAsNowWithOneLogLine) {
   for (const char* damaged : {"garbage", "15/06/2026 11:00:00", "2026-13-01 00:00:00", ""}) {
     SCOPED_TRACE(damaged);
     world.settings().setString("MissionCountTime", damaged);
-    const int before = logged("Unreadable date-time");
+    const int before = logged("Stored setting \"MissionCountTime\" is not a date-time");
     openPanel();
     EXPECT_EQ(Mission::instance->gameTime, 43200);
-    EXPECT_EQ(logged("Unreadable date-time"), before + 1);
+    EXPECT_EQ(logged("Stored setting \"MissionCountTime\" is not a date-time"), before + 1);
     closePanel();  // and the text is rewritten readable
     EXPECT_EQ(world.settings().getString("MissionCountTime"), "2026-06-15 12:00:00");
   }

@@ -131,5 +131,17 @@ TEST_F(DateTimeTextTest, NextLocalMidnightInsideADaylightSavingGapIsTheGapsEnd) 
   EXPECT_EQ(start - at("2026-10-17 12:00:00"), 12h);
 }
 
+// Found by fuzzing: a year the clock cannot hold overflowed the conversion to a time point.
+TEST_F(DateTimeTextTest, YearsTheClockCannotHoldReadAsAbsent) {
+  useZone("UTC");
+  for (const char* text : {"0224-02-29 23:19:59", "0000-01-01 00:00:00", "1677-01-01 00:00:00",
+                           "2263-01-01 00:00:00", "9999-12-31 23:59:59"})
+    EXPECT_EQ(parseDateTime(text), std::nullopt) << text;
+  for (const char* text : {"1900-01-01 00:00:00", "2200-12-31 23:59:59"}) {
+    ASSERT_TRUE(parseDateTime(text)) << text;
+    EXPECT_EQ(formatDateTime(*parseDateTime(text)), text);
+  }
+}
+
 }  // namespace
 }  // namespace sky

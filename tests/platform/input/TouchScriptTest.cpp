@@ -92,6 +92,28 @@ TEST(TouchScript, LoadsFromAFileAndNamesAFileItCannotRead) {
   EXPECT_EQ(TouchScript::load(missing, kWindowHeight).error(), "touch script '" + missing + "' cannot be read");
 }
 
+TEST(TouchScript, HugeTimesTokensAndFilesAreRefusedWithShortMessages) {
+  for (const BadCase& c : {
+           BadCase{"100000000 down 1 2", "touch script line 1: time 100000000 is past 86400 seconds (a day)"},
+           BadCase{"1e400 down 1 2", "touch script line 1: expected a time in seconds, got '1e400'"},
+           // found by fuzzing: a finite double that is an infinite float
+           BadCase{"0 down 1e39 2", "touch script line 1: expected x in window pixels, got '1e39'"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TouchScript::parse(c.text, kWindowHeight).error(), c.error);
+  }
+  const std::string longWord(10 * 1024 * 1024, 'x');
+  const std::string error = TouchScript::parse("0 " + longWord + " 1 2", kWindowHeight).error();
+  EXPECT_LT(error.size(), 200u);
+  EXPECT_NE(error.find("(10485760 characters)"), std::string::npos) << error;
+
+  const test::TempDir temp;
+  const std::string folder = temp.path().string();
+  EXPECT_EQ(TouchScript::load(folder, kWindowHeight).error(), "touch script '" + folder + "' is a folder, not a file");
+  EXPECT_EQ(TouchScript::load("/dev/zero", kWindowHeight).error(),
+            "touch script '/dev/zero' is longer than 4194304 bytes");
+}
+
 TEST(TouchScript, PlaysThroughTheWorldsPointer) {
   const TouchScript script = TouchScript::parse(
       "0.05 down 100 1000\n"
