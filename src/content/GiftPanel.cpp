@@ -137,7 +137,7 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
   card.getComponent<Image>()->setRaycastTarget(false);
   RewardManager& gifts = gift.addComponent<RewardManager>();
 
-  ui::label(card, "Title", ui::Place{{0.2f, 0.93f}, {0.8f, 0.99f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "giftBoxes", "", 68,
+  ui::label(card, "Title", ui::Place{{0.3f, 0.93f}, {0.98f, 0.99f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "giftBoxes", "", 58,
             kInk, TextAlignment::MiddleCenter);
   // The panel's coin balance, top left: won coins fly to its icon.
   ui::image(card, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {24, -24}, {250, 80}}, "", hexColour(0x23395B, 0.12f))
