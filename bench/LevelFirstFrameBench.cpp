@@ -17,6 +17,7 @@
 #include "content/Game.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "BenchWindow.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
@@ -30,22 +31,12 @@ namespace {
 constexpr int kSteadyFrames = 40;
 
 void BM_LevelSceneFirstFrame(benchmark::State& state) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::filesystem::path programs =
       std::filesystem::temp_directory_path() / ("skylanes-first-frame-" + std::to_string(getpid()));
   double steadySum = 0.0, ratioSum = 0.0, startWorstSum = 0.0;
   for (auto _ : state) {
-    SdlWindow::Settings s;
-    s.width = 540;
-    s.height = 1080;
-    s.visible = false;
-    s.vsync = false;
-    std::string error;
-    auto window = SdlWindow::open(s, error);
-    if (!window) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
+    auto window = openBenchWindow(540, 1080, state);
+    if (!window) break;
     World world;
     Game game(world);
     PictureLibrary pictures;

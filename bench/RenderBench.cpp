@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchWindow.h"
 #include "content/RenderFixture.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlWindow.h"
@@ -16,24 +17,6 @@
 
 namespace sky {
 namespace {
-
-// Without a display the offscreen driver gives the same GL without a window system.
-void chooseVideoDriver() {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-}
-
-std::unique_ptr<SdlWindow> openWindow(int width, int height, benchmark::State& state) {
-  chooseVideoDriver();
-  SdlWindow::Settings s;
-  s.width = width;
-  s.height = height;
-  s.visible = false;
-  s.vsync = false;  // frames as fast as they are drawn
-  std::string error;
-  auto window = SdlWindow::open(s, error);
-  if (!window) state.SkipWithError(error.c_str());
-  return window;
-}
 
 // The fixture, its renderer and labels in an open window.
 struct Stage {
@@ -53,7 +36,7 @@ struct Stage {
 
 // One frame of the fixture: the world's frame, drawing included, until the GPU is done.
 void BM_FixtureFrame(benchmark::State& state) {
-  auto window = openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
+  auto window = openBenchWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
   if (!window) return;
   Stage stage(*window);
   stage.world.step(1.0f / 60.0f);  // textures and meshes made once, before timing
@@ -70,7 +53,7 @@ BENCHMARK(BM_FixtureFrame)->Args({540, 1080})->Args({1080, 2160})->Unit(benchmar
 void BM_StartToFirstFrame(benchmark::State& state) {
   const bool fixture = state.range(0) == 1;
   for (auto _ : state) {
-    auto window = openWindow(540, 1080, state);
+    auto window = openBenchWindow(540, 1080, state);
     if (!window) return;
     if (fixture) {
       Stage stage(*window);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchWindow.h"
 #include "content/Game.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -19,19 +20,6 @@
 
 namespace sky {
 namespace {
-
-std::unique_ptr<SdlWindow> openWindow(benchmark::State& state) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  SdlWindow::Settings s;
-  s.width = 540;
-  s.height = 1080;
-  s.visible = false;
-  s.vsync = false;
-  std::string error;
-  auto window = SdlWindow::open(s, error);
-  if (!window) state.SkipWithError(error.c_str());
-  return window;
-}
 
 // Level 1 with its home panel passed, drawn with the game's own pictures and labels.
 struct Level {
@@ -65,7 +53,7 @@ struct Level {
 };
 
 void BM_LevelFrame(benchmark::State& state) {
-  auto window = openWindow(state);
+  auto window = openBenchWindow(540, 1080, state);
   if (!window) return;
   Level level(*window);
   for (auto _ : state) level.frame();
@@ -77,7 +65,7 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // first opening of a run is what is measured, after the program's first second (its pictures
 // and their textures made ahead); 2: the same before any of that (the shop opened at once).
 void BM_ShopOpeningFrame(benchmark::State& state) {
-  auto window = openWindow(state);
+  auto window = openBenchWindow(540, 1080, state);
   if (!window) return;
   const bool warm = state.range(0) == 1;
   const bool prepared = state.range(0) != 2;

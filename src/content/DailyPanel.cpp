@@ -17,11 +17,7 @@ namespace sky {
 
 namespace {
 
-constexpr Vec4 kWhite{1.0f};
-constexpr Vec4 kInk = hexColour(0x23395B);
-constexpr Vec4 kPanel = hexColour(0xFFFFFF, 0.97f);
-constexpr Vec4 kGo = hexColour(0x3CC46B);
-constexpr Vec4 kAd = hexColour(0xF08A24);
+using namespace palette::ui;
 constexpr int kCards = 3;
 
 // The interface is flat: a card turning about its upright axis is drawn as narrowing to an

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Palette.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -21,10 +22,7 @@ namespace sky {
 
 namespace {
 
-constexpr Vec4 kWhite{1.0f};
-constexpr Vec4 kInk = hexColour(0x23395B);
-constexpr Vec4 kCard = hexColour(0xFFFFFF, 0.97f);
-constexpr Vec4 kGo = hexColour(0x3CC46B);
+using namespace palette::ui;
 
 constexpr float kBarShownY = 125.0f;    // the bar's centre above the card's bottom edge
 constexpr float kBarHiddenY = -420.0f;  // well below the screen
@@ -132,7 +130,7 @@ GameObject& buildEffects(World& w, GameObject& card) {
 Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton) {
   ui::image(gift, "Back", ui::stretch(), "", hexColour(0x0B1A2E, 0.72f)).setRaycastTarget(false);
   GameObject& card =
-      ui::image(gift, "Card", ui::Place{{0.04f, 0.04f}, {0.96f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kCard)
+      ui::image(gift, "Card", ui::Place{{0.04f, 0.04f}, {0.96f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kPanel)
           .gameObject();
   card.getComponent<Image>()->setRaycastTarget(false);
   RewardManager& gifts = gift.addComponent<RewardManager>();

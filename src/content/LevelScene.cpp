@@ -32,12 +32,8 @@ namespace sky {
 
 namespace {
 
-constexpr Vec4 kWhite{1.0f};
-constexpr Vec4 kInk = hexColour(0x23395B);
-constexpr Vec4 kPanel = hexColour(0xFFFFFF, 0.96f);
+using namespace palette::ui;
 constexpr Vec4 kDim = hexColour(0x0B1A2E, 0.0f);  // panel backdrops fade in to 0.4
-constexpr Vec4 kGo = hexColour(0x3CC46B);
-constexpr Vec4 kAd = hexColour(0xF08A24);
 
 void buildCamera(World& w) {
   GameObject& cam = w.createObject("Main Camera");

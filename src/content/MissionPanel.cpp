@@ -15,12 +15,7 @@ namespace sky {
 
 namespace {
 
-constexpr Vec4 kWhite{1.0f};
-constexpr Vec4 kInk = hexColour(0x23395B);
-constexpr Vec4 kPanel = hexColour(0xFFFFFF, 0.97f);
-constexpr Vec4 kRow = hexColour(0xE6ECF4);
-constexpr Vec4 kGo = hexColour(0x3CC46B);
-constexpr Vec4 kAd = hexColour(0xF08A24);
+using namespace palette::ui;
 // The card keeps one size in canvas units, so it fits a landscape window's 1080 units of height.
 constexpr Vec2 kCardSize{940, 1050};
 constexpr float kTitle = 140;      // from the card's top to the first row

@@ -1,5 +1,5 @@
 // The game's colours: the four plane colours (told apart at a glance from
-// above) and the field's own.
+// above), the field's own, and the interface's, shared by every screen.
 #pragma once
 
 #include <string_view>
@@ -37,3 +37,16 @@ inline Vec4 floorColour(std::string_view floor) {
 }
 
 }  // namespace sky::palette
+
+// The interface's colours, the same on every screen and panel.
+namespace sky::palette::ui {
+
+inline constexpr Vec4 kWhite{1.0f};
+inline constexpr Vec4 kInk = hexColour(0x23395B);            // titles and text on cards
+inline constexpr Vec4 kPanel = hexColour(0xFFFFFF, 0.97f);   // a panel's card
+inline constexpr Vec4 kRow = hexColour(0xE6ECF4);            // rows, slots and cells on a card
+inline constexpr Vec4 kGo = hexColour(0x3CC46B);             // buttons that go on or take
+inline constexpr Vec4 kAd = hexColour(0xF08A24);             // buttons that show an advert
+inline constexpr Vec4 kGold = hexColour(0xE0A526);           // the premium unlock
+
+}  // namespace sky::palette::ui

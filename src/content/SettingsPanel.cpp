@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/SetUp.h"
+#include "content/Palette.h"
 #include "content/UiKit.h"
 #include "platform/render/Colour.h"
 #include "platform/core/GameObject.h"
@@ -14,9 +15,7 @@ namespace sky {
 
 namespace {
 
-constexpr Vec4 kWhite{1.0f};
-constexpr Vec4 kInk = hexColour(0x23395B);
-constexpr Vec4 kRow = hexColour(0xE6ECF4);
+using namespace palette::ui;
 
 // One row in a band of the card (`low` to `high`, 0..1 up it): symbol, name and the switch
 // button. Symbol and switch keep their shape at any height of the band, so a short wide

@@ -23,12 +23,7 @@ namespace sky {
 
 namespace {
 
-constexpr Vec4 kWhite{1.0f};
-constexpr Vec4 kInk = hexColour(0x23395B);
-constexpr Vec4 kCard = hexColour(0xFFFFFF, 0.97f);
-constexpr Vec4 kSlot = hexColour(0xE6ECF4);
-constexpr Vec4 kGo = hexColour(0x3CC46B);
-constexpr Vec4 kGold = hexColour(0xE0A526);
+using namespace palette::ui;
 
 std::string skinPicture(int skin) { return "planeImage/skin_" + std::to_string(skin + 1); }
 
@@ -38,7 +33,7 @@ void buildSlot(GameObject& page, int slotIndex, int skin, ToggleGroup& group, Sk
   const int col = slotIndex % 3, row = slotIndex / 3;
   const ui::Place place{{col / 3.0f, 1.0f - (row + 1) / 3.0f}, {(col + 1) / 3.0f, 1.0f - row / 3.0f}, {0.5f, 0.5f},
                         {0, 0}, {-24, -24}};
-  Image& back = ui::image(page, "Slot" + std::to_string(slotIndex), place, "", kSlot);
+  Image& back = ui::image(page, "Slot" + std::to_string(slotIndex), place, "", kRow);
   back.setRaycastTarget(false);
   GameObject& slot = back.gameObject();
 
@@ -129,7 +124,7 @@ void buildShopPanel(World& w, GameObject& root, Canvas& canvas) {
   ui::image(plane, "Back", ui::stretch(), "", hexColour(0x0B1A2E, 0.55f));  // shields the field
   // The card that holds every control of the shop.
   GameObject& card =
-      ui::image(plane, "gameObject", ui::Place{{0.04f, 0.05f}, {0.96f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kCard)
+      ui::image(plane, "gameObject", ui::Place{{0.04f, 0.05f}, {0.96f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kPanel)
           .gameObject();
 
   ui::label(card, "Title", ui::Place{{0.2f, 1}, {0.8f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, "skins", "", 72, kInk,

@@ -25,16 +25,6 @@ constexpr const char* kOff = "switch/off";
 struct SettingsPanel : GameFixture {
   using GameFixture::GameFixture;
   GameObject& canvas() { return *world.find("Canvas"); }
-  GameObject& item(const std::string& path) {
-    GameObject* o = canvas().findChild(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  void tap(GameObject& o) {
-    finger.tap(now() + 0.02, o.getComponent<RectTransform>()->screenRect().center());
-    run.runSeconds(0.1);
-  }
-  void tap(const std::string& path) { tap(item(path)); }
   // The HUD's settings button opens the panel.
   void open() {
     tap("SettingButton");
@@ -166,11 +156,7 @@ TEST_F(SettingsPanel, TheLoopingSoundStartsAndStopsAtOnceAndEffectsFollowAtTheir
 }
 
 const LevelFolder& headOn() {
-  static const LevelFolder folder({{1, R"({
-    "planes": [{"colour": "Red", "position": [-4, 0], "heading": 90},
-               {"colour": "Blue", "position": [4, 0], "heading": 270}],
-    "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
-  })"}});
+  static const LevelFolder folder({{1, testing::kHeadOnLevel}});
   return folder;
 }
 

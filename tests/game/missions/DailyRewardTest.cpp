@@ -22,16 +22,6 @@ using testing::GameFixture;
 
 struct Daily : GameFixture {
   Daily() : GameFixture(Game::assetsDir() / "levels", /*dailyTaken=*/false) {}
-  GameObject& item(const std::string& path) {
-    GameObject* o = world.find("Canvas")->findChild(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  void tap(GameObject& o) {
-    finger.tap(now() + 0.02, o.getComponent<RectTransform>()->screenRect().center());
-    run.runSeconds(0.1);
-  }
-  void tap(const std::string& path) { tap(item(path)); }
   std::string part(const std::string& path) { return "DailyPanel/DailyLotteryPanel/" + path; }
   std::string card(int i) { return part("DailyLottery/Cards/Card" + std::to_string(i)); }
   bool shown(const std::string& path) { return item(path).activeInHierarchy(); }

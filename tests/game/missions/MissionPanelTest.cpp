@@ -32,26 +32,12 @@ std::string fileText(const std::filesystem::path& file) {
 
 // Level 1 as shipped (one plane, won by a straight path); level 2 two planes head on.
 const LevelFolder& winAndLose() {
-  static const LevelFolder folder({{1, fileText(Game::assetsDir() / "levels" / "1.json")}, {2, R"({
-    "planes": [{"colour": "Red", "position": [-4, 0], "heading": 90},
-               {"colour": "Blue", "position": [4, 0], "heading": 270}],
-    "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
-  })"}});
+  static const LevelFolder folder({{1, fileText(Game::assetsDir() / "levels" / "1.json")}, {2, testing::kHeadOnLevel}});
   return folder;
 }
 
 struct Missions : GameFixture {
   Missions() : GameFixture(winAndLose().dir()) {}
-  GameObject& item(const std::string& path) {
-    GameObject* o = world.find("Canvas")->findChild(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  void tap(GameObject& o) {
-    finger.tap(now() + 0.02, o.getComponent<RectTransform>()->screenRect().center());
-    run.runSeconds(0.1);
-  }
-  void tap(const std::string& path) { tap(item(path)); }
   std::string row(int i) { return "MissionPanel/Card/Row" + std::to_string(i); }
   std::string rowText(int i) { return item(row(i) + "/Text").getComponent<Text>()->text(); }
   bool shown(const std::string& path) { return item(path).activeInHierarchy(); }

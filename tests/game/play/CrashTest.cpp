@@ -14,11 +14,7 @@ using testing::GameFixture;
 using testing::LevelFolder;
 
 const LevelFolder& headOn() {
-  static const LevelFolder folder({{1, R"({
-    "planes": [{"colour": "Red", "position": [-4, 0], "heading": 90},
-               {"colour": "Blue", "position": [4, 0], "heading": 270}],
-    "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
-  })"}});
+  static const LevelFolder folder({{1, testing::kHeadOnLevel}});
   return folder;
 }
 

@@ -11,18 +11,8 @@ namespace sky {
 namespace {
 
 using testing::GameFixture;
+using Menus = GameFixture;
 
-struct Menus : GameFixture {
-  GameObject& item(const char* path) {
-    GameObject* o = world.find("Canvas")->findChild(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  void tap(const char* path) {
-    finger.tap(now() + 0.02, item(path).getComponent<RectTransform>()->screenRect().center());
-    run.runSeconds(0.1);
-  }
-};
 
 TEST_F(Menus, SettingsAndMissionsPanelsOpenFromTheHudAndCloseAgain) {
   playLevel(1);
@@ -34,7 +24,7 @@ TEST_F(Menus, SettingsAndMissionsPanelsOpenFromTheHudAndCloseAgain) {
     ASSERT_FALSE(item(m.panel).activeSelf()) << m.panel;
     tap(m.button);
     EXPECT_TRUE(item(m.panel).activeSelf()) << m.panel;
-    tap((std::string(m.panel) + "/Card/CloseButton").c_str());
+    tap(std::string(m.panel) + "/Card/CloseButton");
     EXPECT_FALSE(item(m.panel).activeSelf()) << m.panel;
   }
 }

@@ -31,18 +31,8 @@ constexpr const char* kAllButOne = R"({"unLockData":[0,1,2,3,4,5,6,7,8]})";
 
 struct GiftBoxes : GameFixture {
   Canvas& canvas() { return *Canvas::canvasInhere; }
-  GameObject& item(const char* path) {
-    GameObject* o = world.find("Canvas")->findChild(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
   GameObject& panel() { return item("GiftPanel"); }
   RewardManager& gifts() { return *RewardManager::instance; }
-  Vec2 centreOf(GameObject& o) { return o.getComponent<RectTransform>()->screenRect().center(); }
-  void tap(GameObject& o) {
-    finger.tap(now() + 0.02, centreOf(o));
-    run.runSeconds(0.1);
-  }
   int stored(const char* key) { return world.settings().getInt(key); }
   int plays(const std::string& clip) {
     int n = 0;

@@ -25,18 +25,6 @@ using testing::GameFixture;
 
 struct SkinShop : GameFixture {
   GameObject& canvas() { return *world.find("Canvas"); }
-  GameObject& item(const char* path) {
-    GameObject* o = canvas().findChild(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  Vec2 centreOf(GameObject& o) { return o.getComponent<RectTransform>()->screenRect().center(); }
-  // A finger tap on an interface item, and the frames for it to land.
-  void tap(GameObject& o) {
-    finger.tap(now() + 0.02, centreOf(o));
-    run.runSeconds(0.1);
-  }
-  void tap(const char* path) { tap(item(path)); }
   SkinController& shop() { return *SkinController::instence; }
   GameObject& slot(int page, int s) {
     return *item("SkinPanel/Plane/gameObject/SkinScrollView/Content").child(page)->child(s);

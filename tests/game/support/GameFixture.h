@@ -21,6 +21,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "skins/SaveData.h"
 
 namespace sky::testing {
@@ -60,6 +61,13 @@ class LevelFolder {
  private:
   std::filesystem::path dir_;
 };
+
+// Two planes head on: red from the left, blue from the right, each with its strip beyond.
+inline constexpr const char* kHeadOnLevel = R"({
+    "planes": [{"colour": "Red", "position": [-4, 0], "heading": 90},
+               {"colour": "Blue", "position": [4, 0], "heading": 270}],
+    "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
+  })";
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -101,6 +109,19 @@ class GameFixture : public ::testing::Test {
     finger.up(t += 1.0 / 60);
     return t;
   }
+  // An interface item of the level controller's canvas by its path ("SkinPanel/Plane").
+  GameObject& item(const std::string& path) {
+    GameObject* o = world.find("Canvas")->findChild(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  Vec2 centreOf(GameObject& o) { return o.getComponent<RectTransform>()->screenRect().center(); }
+  // A finger tap on an interface item, and the frames for it to land.
+  void tap(GameObject& o) {
+    finger.tap(now() + 0.02, centreOf(o));
+    run.runSeconds(0.1);
+  }
+  void tap(const std::string& path) { tap(item(path)); }
   // Runs until `t` seconds of real time since the world began.
   void runUntil(double t) {
     if (t > now()) run.runSeconds(t - now());

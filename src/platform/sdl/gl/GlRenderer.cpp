@@ -99,6 +99,7 @@ struct GlRenderer::Impl {
   void backdrop();
   // The mesh program with the camera and the scene's light, shared by meshes and debris.
   void useMeshProgram(const Mat4& viewProjection, const Vec3& eye);
+  void meshPassState(bool translucent);
   // Returns how many renderers the opaque pass went through (none for the translucent one).
   int drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection, const Vec3& eye,
                  bool translucentPass);
@@ -289,11 +290,12 @@ void GlRenderer::Impl::useMeshProgram(const Mat4& viewProjection, const Vec3& ey
   meshProgram.set("uCameraPosition", eye);
 }
 
-int GlRenderer::Impl::drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection,
-                                 const Vec3& eye, bool translucentPass) {
+// The depth and blend state of the mesh passes; the warm-up sets the very same, so that the
+// driver's variants it makes are the ones the frames use.
+void GlRenderer::Impl::meshPassState(bool translucent) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  if (translucentPass) {
+  if (translucent) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -301,6 +303,11 @@ int GlRenderer::Impl::drawMeshes(const std::vector<const MeshRenderer*>& list, c
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
+}
+
+int GlRenderer::Impl::drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection,
+                                 const Vec3& eye, bool translucentPass) {
+  meshPassState(translucentPass);
   useMeshProgram(viewProjection, eye);
 
   int counted = 0;
@@ -517,16 +524,7 @@ void GlRenderer::Impl::warmPipelines() {
   const Mat4 speck = glm::scale(glm::translate(Mat4(1.0f), Vec3(-0.99f, -0.99f, 0.5f)), Vec3(0.01f));
   const GlMeshCache::Mesh& box = meshes.get(MeshKind::Box, Vec3(1.0f));
   auto meshes = [&](bool translucent, bool scissor) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    if (translucent) {
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-    } else {
-      glDisable(GL_BLEND);
-      glDepthMask(GL_TRUE);
-    }
+    meshPassState(translucent);
     if (scissor) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(0, 0, width, height);

@@ -1,0 +1,28 @@
+// A hidden window for drawing benchmarks on the machine's GL: SDL's offscreen driver when
+// there is no display, no vsync so frames go as fast as they are drawn.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/SdlWindow.h"
+
+namespace sky {
+
+inline std::unique_ptr<SdlWindow> openBenchWindow(int width, int height, benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SdlWindow::Settings s;
+  s.width = width;
+  s.height = height;
+  s.visible = false;
+  s.vsync = false;
+  std::string error;
+  auto window = SdlWindow::open(s, error);
+  if (!window) state.SkipWithError(error.c_str());
+  return window;
+}
+
+}  // namespace sky
