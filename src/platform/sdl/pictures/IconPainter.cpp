@@ -390,38 +390,28 @@ void cardBack(cairo_t* cr) {
   S::shape(cr, [](cairo_t* c) { S::star(c, 37.5, 51, 13, 6, 5); }, hex(0xFFEA70), hex(0xFFA000), 2.5, false, false);
 }
 
-void cardFront(cairo_t* cr) {
+// A card face with soft rays from the point where its prize sits, and an inner rim.
+void rayCard(cairo_t* cr, const Colour& face, const Colour& edge, const Colour& rays, double raysY, const Colour& rim) {
   auto card = [](cairo_t* c) { S::roundedRect(c, 5, 4, 65, 92, 10); };
-  S::shape(cr, card, hex(0xFFFDF4), hex(0xFFE7A8), 5, true, false, [](cairo_t* c) {
-    // Soft rays from the middle, where the prize sits.
-    cairo_set_source_rgba(c, 1.0, 0.72, 0.15, 0.16);
+  S::shape(cr, card, face, edge, 5, true, false, [&rays, raysY](cairo_t* c) {
+    cairo_set_source_rgba(c, rays.r, rays.g, rays.b, rays.a);
     for (int i = 0; i < 16; i += 2) {
       const double a0 = i * kPi / 8, a1 = (i + 1) * kPi / 8;
-      cairo_move_to(c, 37.5, 50);
-      cairo_line_to(c, 37.5 + 90 * std::cos(a0), 50 + 90 * std::sin(a0));
-      cairo_line_to(c, 37.5 + 90 * std::cos(a1), 50 + 90 * std::sin(a1));
+      cairo_move_to(c, 37.5, raysY);
+      cairo_line_to(c, 37.5 + 90 * std::cos(a0), raysY + 90 * std::sin(a0));
+      cairo_line_to(c, 37.5 + 90 * std::cos(a1), raysY + 90 * std::sin(a1));
       cairo_close_path(c);
     }
     cairo_fill(c);
   });
-  S::stroke(cr, [](cairo_t* c) { S::roundedRect(c, 11, 10, 53, 80, 6); }, hex(0xF2B33D, 0.8), 2.5);
+  S::stroke(cr, [](cairo_t* c) { S::roundedRect(c, 11, 10, 53, 80, 6); }, rim, 2.5);
 }
+
+void cardFront(cairo_t* cr) { rayCard(cr, hex(0xFFFDF4), hex(0xFFE7A8), hex(0xFFB826, 0.16), 50, hex(0xF2B33D, 0.8)); }
 
 // The best gift box's face when it pays coins: a gold card with a pile of coins.
 void cardBest(cairo_t* cr) {
-  auto card = [](cairo_t* c) { S::roundedRect(c, 5, 4, 65, 92, 10); };
-  S::shape(cr, card, hex(0xFFD75E), hex(0xE39B12), 5, true, false, [](cairo_t* c) {
-    cairo_set_source_rgba(c, 1.0, 1.0, 1.0, 0.22);
-    for (int i = 0; i < 16; i += 2) {
-      const double a0 = i * kPi / 8, a1 = (i + 1) * kPi / 8;
-      cairo_move_to(c, 37.5, 44);
-      cairo_line_to(c, 37.5 + 90 * std::cos(a0), 44 + 90 * std::sin(a0));
-      cairo_line_to(c, 37.5 + 90 * std::cos(a1), 44 + 90 * std::sin(a1));
-      cairo_close_path(c);
-    }
-    cairo_fill(c);
-  });
-  S::stroke(cr, [](cairo_t* c) { S::roundedRect(c, 11, 10, 53, 80, 6); }, hex(0xFFFFFF, 0.7), 2.5);
+  rayCard(cr, hex(0xFFD75E), hex(0xE39B12), hex(0xFFFFFF, 0.22), 44, hex(0xFFFFFF, 0.7));
   // Three coins stacked into a small pile.
   const struct {
     double x, y, r;
