@@ -1,5 +1,6 @@
 #include "content/LevelBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/LevelInfo.h"
@@ -153,7 +154,7 @@ const Template& missileTemplate() {
                                   addCrashEffects(m, palette::kMissile);
                                   GameObject& body = child(m, "Body");
                                   body.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-                                  mesh(body, MeshKind::Capsule, {0.22f, 0.8f, 0.22f}, palette::kMissile, 0.6f)
+                                  mesh(body, MeshKind::Capsule, {0.22f, 0.8f, 0.22f}, palette::kMissileBody, 0.6f)
                                       .setCastShadow(true);
                                   GameObject& tip = child(m, "Tip", {0, 0, 0.45f});
                                   tip.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -279,10 +280,21 @@ void buildDecorations(GameObject& root, const LevelData& level) {
     } else if (d.kind == "rock") {
       mesh(child(o, "Stone", {0, 0.15f, 0}), MeshKind::Sphere, {0.7f, 0.35f, 0.55f}, hexColour(0x9AA0A6), 0.2f);
     } else if (d.kind == "house") {
+      // Walls under a pitched roof whose two slopes meet at a ridge along x; the slopes are
+      // two shades of red, so from above the roof reads as a roof and not a flat tile.
       mesh(child(o, "Walls", {0, 0.3f, 0}), MeshKind::Box, {0.9f, 0.6f, 0.7f}, hexColour(0xF4E9D8), 0.1f);
-      GameObject& roof = child(o, "Roof", {0, 0.75f, 0});
-      roof.transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
-      mesh(roof, MeshKind::Cone, {1.05f, 0.4f, 1.05f}, hexColour(0xD9534F), 0.2f);
+      constexpr float kPitch = 35.0f;  // degrees
+      const float halfDepth = 0.42f;   // the walls' half depth and the eaves
+      const float slope = halfDepth / std::cos(glm::radians(kPitch));
+      const float rise = halfDepth * std::tan(glm::radians(kPitch));
+      for (const float side : {1.0f, -1.0f}) {
+        const Vec3 at{0.0f, 0.6f + rise * 0.5f, side * halfDepth * 0.5f};
+        GameObject& half = child(o, side > 0 ? "RoofFront" : "RoofBack", at);
+        half.transform().setLocalEulerAngles({side * kPitch, 0.0f, 0.0f});
+        mesh(half, MeshKind::Box, {1.04f, 0.06f, slope}, hexColour(side > 0 ? 0xD9534F : 0xA93A32), 0.2f);
+      }
+      mesh(child(o, "Chimney", {0.28f, 0.6f + rise * 0.8f, -0.12f}), MeshKind::Box, {0.12f, 0.3f, 0.12f},
+           hexColour(0x7A4B3A), 0.1f);
     } else if (d.kind == "windsock") {
       mesh(child(o, "Pole", {0, 0.5f, 0}), MeshKind::Cylinder, {0.05f, 1.0f, 0.05f}, hexColour(0xDDDDDD));
       GameObject& sock = child(o, "Sock", {0.2f, 0.95f, 0});
