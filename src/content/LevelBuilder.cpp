@@ -156,6 +156,8 @@ const Template& missileTemplate() {
                                   body.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
                                   mesh(body, MeshKind::Capsule, {0.22f, 0.8f, 0.22f}, palette::kMissileBody, 0.6f)
                                       .setCastShadow(true);
+                                  mesh(child(m, "Fins", {0, 0, -0.3f}), MeshKind::Box, {0.5f, 0.04f, 0.16f},
+                                       hexColour(0xFFFFFF), 0.6f);
                                   GameObject& tip = child(m, "Tip", {0, 0, 0.45f});
                                   tip.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
                                   mesh(tip, MeshKind::Cone, {0.22f, 0.2f, 0.22f}, hexColour(0xFFFFFF), 0.6f);
@@ -282,7 +284,8 @@ void buildDecorations(GameObject& root, const LevelData& level) {
     } else if (d.kind == "house") {
       // Walls under a pitched roof whose two slopes meet at a ridge along x; the slopes are
       // two shades of red, so from above the roof reads as a roof and not a flat tile.
-      mesh(child(o, "Walls", {0, 0.3f, 0}), MeshKind::Box, {0.9f, 0.6f, 0.7f}, hexColour(0xF4E9D8), 0.1f);
+      mesh(child(o, "Walls", {0, 0.3f, 0}), MeshKind::Box, {0.9f, 0.6f, 0.7f}, hexColour(0xF4E9D8), 0.1f)
+          .setCastShadow(true);
       constexpr float kPitch = 35.0f;  // degrees
       const float halfDepth = 0.42f;   // the walls' half depth and the eaves
       const float slope = halfDepth / std::cos(glm::radians(kPitch));
@@ -293,8 +296,10 @@ void buildDecorations(GameObject& root, const LevelData& level) {
         half.transform().setLocalEulerAngles({side * kPitch, 0.0f, 0.0f});
         mesh(half, MeshKind::Box, {1.04f, 0.06f, slope}, hexColour(side > 0 ? 0xD9534F : 0xA93A32), 0.2f);
       }
-      mesh(child(o, "Chimney", {0.28f, 0.6f + rise * 0.8f, -0.12f}), MeshKind::Box, {0.12f, 0.3f, 0.12f},
-           hexColour(0x7A4B3A), 0.1f);
+      mesh(child(o, "Ridge", {0, 0.6f + rise + 0.01f, 0}), MeshKind::Box, {1.06f, 0.05f, 0.07f}, hexColour(0x7E2A25),
+           0.2f);
+      mesh(child(o, "Chimney", {0.28f, 0.6f + rise * 0.8f, -0.14f}), MeshKind::Box, {0.16f, 0.32f, 0.16f},
+           hexColour(0xCFC6BA), 0.1f);
     } else if (d.kind == "windsock") {
       mesh(child(o, "Pole", {0, 0.5f, 0}), MeshKind::Cylinder, {0.05f, 1.0f, 0.05f}, hexColour(0xDDDDDD));
       GameObject& sock = child(o, "Sock", {0.2f, 0.95f, 0});
