@@ -51,7 +51,7 @@ Button& adButton(GameObject& parent, const std::string& name, const ui::Place& p
   ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}}, key, "", 44, kWhite,
             TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
-  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272, 0.85f)).setRaycastTarget(false);
+  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
   ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
   return b;
 }
