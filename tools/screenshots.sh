@@ -37,6 +37,12 @@ shot crash 7.0 --level 4 --script "$scripts/crash-level4.txt"
 shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
 for n in 13 14 15 16 17 18 30; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
 shot advert 6.0 --script "$scripts/advert.txt"
+# The same advert in Arabic, and the start-up scene in Chinese: every text in the chosen language.
+PREPARE="$scripts/take-daily-arabic.txt" shot advert-arabic 6.0 --script "$scripts/advert.txt"
+PREPARE="$scripts/take-daily-chinese.txt" shot startup-chinese 1.0
+# The cannon's missile on its way up its orange path, and the house decoration from above.
+shot missile 5.0 --level 14 --script "$scripts/missile-level14.txt"
+shot house 4.0 --level 9 --script "$scripts/tap-home.txt"
 shot settings-english 4.5 --script "$scripts/settings-sound-off.txt"
 shot settings-chinese 4.5 --script "$scripts/settings-chinese-vibration-off.txt"
 # The gift boxes after level 1 won with three keys: on entry, two boxes open (coins and the

@@ -17,10 +17,10 @@ AdvertScreen& AdvertScreen::create(World& w) {
   GameObject& root = w.createObject("AdvertScreen");
   ui::screenCanvas(root).setSortOrder(100);  // above the level's interface
   AdvertScreen& screen = root.addComponent<AdvertScreen>();
-  GameObject& panel = ui::image(root, "Advert", ui::stretch(), "", hexColour(0x1B2A41, 0.97f)).gameObject();
+  GameObject& panel = ui::image(root, "Advert", ui::stretch(), "", hexColour(0x1B2A41)).gameObject();
   screen.title_ = &ui::label(panel, "Title", ui::at({0.5f, 0.6f}, {0, 0}, {960, 200}), "", "", 72, Vec4(1.0f),
                              TextAlignment::MiddleCenter);
-  ui::label(panel, "Sponsor", ui::at({0.5f, 0.5f}, {0, 0}, {960, 100}), "", "Skylanes test advert", 44,
+  ui::label(panel, "Sponsor", ui::at({0.5f, 0.5f}, {0, 0}, {960, 100}), "advertSponsor", "", 44,
             hexColour(0xBFD3EA), TextAlignment::MiddleCenter);
   screen.countdown_ = &ui::label(panel, "Countdown", ui::at({0.5f, 0.38f}, {0, 0}, {600, 120}), "", "", 64,
                                  hexColour(0xF2C232), TextAlignment::MiddleCenter);
@@ -38,11 +38,14 @@ void AdvertScreen::update() {
   if (panel_ && panel_->activeSelf() != showing.has_value()) panel_->setActive(showing.has_value());
   if (!showing) return;
   const bool rewarded = showing->format == AdFormat::Rewarded;
-  if (title_) title_->setText(rewarded ? "Watch to the end for your reward" : "Advert");
+  if (title_) title_->setLocalisationKey(rewarded ? "advertWatch" : "advert");
   const double left = std::max(0.0, showing->length - showing->secondsShown);
-  if (countdown_)
-    countdown_->setText(left > 0.0 ? std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                                   : (rewarded ? "Reward earned: close" : "Close"));
+  if (!countdown_) return;
+  // The seconds left, as a bare number that reads the same in every language.
+  if (left > 0.0)
+    countdown_->setText(std::to_string(static_cast<int>(std::ceil(left))));
+  else
+    countdown_->setLocalisationKey(rewarded ? "advertRewardEarned" : "close");
 }
 
 }  // namespace sky

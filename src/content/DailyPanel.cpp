@@ -85,7 +85,7 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
   ui::label(again.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}}, "oneMoreCard", "",
             44, kWhite, TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(again.gameObject(), "AdLoad", ui::stretch());
-  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272, 0.85f)).setRaycastTarget(false);
+  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
   ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
   again.onClick([&c] { c.AdShow("Daily"); });
   again.gameObject().setActive(false);

@@ -1,5 +1,6 @@
 #include "content/LevelBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/LevelInfo.h"
@@ -153,8 +154,10 @@ const Template& missileTemplate() {
                                   addCrashEffects(m, palette::kMissile);
                                   GameObject& body = child(m, "Body");
                                   body.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-                                  mesh(body, MeshKind::Capsule, {0.22f, 0.8f, 0.22f}, palette::kMissile, 0.6f)
+                                  mesh(body, MeshKind::Capsule, {0.22f, 0.8f, 0.22f}, palette::kMissileBody, 0.6f)
                                       .setCastShadow(true);
+                                  mesh(child(m, "Fins", {0, 0, -0.3f}), MeshKind::Box, {0.5f, 0.04f, 0.16f},
+                                       hexColour(0xFFFFFF), 0.6f);
                                   GameObject& tip = child(m, "Tip", {0, 0, 0.45f});
                                   tip.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
                                   mesh(tip, MeshKind::Cone, {0.22f, 0.2f, 0.22f}, hexColour(0xFFFFFF), 0.6f);
@@ -279,10 +282,24 @@ void buildDecorations(GameObject& root, const LevelData& level) {
     } else if (d.kind == "rock") {
       mesh(child(o, "Stone", {0, 0.15f, 0}), MeshKind::Sphere, {0.7f, 0.35f, 0.55f}, hexColour(0x9AA0A6), 0.2f);
     } else if (d.kind == "house") {
-      mesh(child(o, "Walls", {0, 0.3f, 0}), MeshKind::Box, {0.9f, 0.6f, 0.7f}, hexColour(0xF4E9D8), 0.1f);
-      GameObject& roof = child(o, "Roof", {0, 0.75f, 0});
-      roof.transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
-      mesh(roof, MeshKind::Cone, {1.05f, 0.4f, 1.05f}, hexColour(0xD9534F), 0.2f);
+      // Walls under a pitched roof whose two slopes meet at a ridge along x; the slopes are
+      // two shades of red, so from above the roof reads as a roof and not a flat tile.
+      mesh(child(o, "Walls", {0, 0.3f, 0}), MeshKind::Box, {0.9f, 0.6f, 0.7f}, hexColour(0xF4E9D8), 0.1f)
+          .setCastShadow(true);
+      constexpr float kPitch = 35.0f;  // degrees
+      const float halfDepth = 0.42f;   // the walls' half depth and the eaves
+      const float slope = halfDepth / std::cos(glm::radians(kPitch));
+      const float rise = halfDepth * std::tan(glm::radians(kPitch));
+      for (const float side : {1.0f, -1.0f}) {
+        const Vec3 at{0.0f, 0.6f + rise * 0.5f, side * halfDepth * 0.5f};
+        GameObject& half = child(o, side > 0 ? "RoofFront" : "RoofBack", at);
+        half.transform().setLocalEulerAngles({side * kPitch, 0.0f, 0.0f});
+        mesh(half, MeshKind::Box, {1.04f, 0.06f, slope}, hexColour(side > 0 ? 0xD9534F : 0xA93A32), 0.2f);
+      }
+      mesh(child(o, "Ridge", {0, 0.6f + rise + 0.01f, 0}), MeshKind::Box, {1.06f, 0.05f, 0.07f}, hexColour(0x7E2A25),
+           0.2f);
+      mesh(child(o, "Chimney", {0.28f, 0.6f + rise * 0.8f, -0.14f}), MeshKind::Box, {0.16f, 0.32f, 0.16f},
+           hexColour(0xCFC6BA), 0.1f);
     } else if (d.kind == "windsock") {
       mesh(child(o, "Pole", {0, 0.5f, 0}), MeshKind::Cylinder, {0.05f, 1.0f, 0.05f}, hexColour(0xDDDDDD));
       GameObject& sock = child(o, "Sock", {0.2f, 0.95f, 0});

@@ -51,7 +51,7 @@ Button& adButton(GameObject& parent, const std::string& name, const ui::Place& p
   ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}}, key, "", 44, kWhite,
             TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
-  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272, 0.85f)).setRaycastTarget(false);
+  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
   ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
   return b;
 }
@@ -133,7 +133,7 @@ void buildHome(GameObject& root) {
   Button& home = ui::button(root, "Home", ui::stretch(), "", hexColour(0x0B1A2E, 0.0f));
   // The first child is the picture that fades when the player taps to start.
   ui::image(home.gameObject(), "Picture", ui::stretch(), "", hexColour(0x7CC8F0, 0.55f)).setRaycastTarget(false);
-  ui::label(home.gameObject(), "Name", ui::at({0.5f, 0.64f}, {0, 0}, {900, 220}), "", "Skylanes", 150, kWhite,
+  ui::label(home.gameObject(), "Name", ui::at({0.5f, 0.64f}, {0, 0}, {900, 220}), "gameName", "", 150, kWhite,
             TextAlignment::MiddleCenter);
   ui::image(home.gameObject(), "Play", ui::at({0.5f, 0.42f}, {0, 0}, {220, 220}), "icon/play", kWhite)
       .setRaycastTarget(false);

@@ -32,7 +32,7 @@ Button& advertButton(GameObject& parent, const std::string& name, const ui::Plac
   ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-68, 0}}, "watchAd", "", 31,
             kWhite, TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
-  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272, 0.85f)).setRaycastTarget(false);
+  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
   ui::label(load, "Text", ui::stretch(), "adLoading", "", 32, kWhite, TextAlignment::MiddleCenter);
   return b;
 }

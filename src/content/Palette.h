@@ -14,7 +14,8 @@ inline constexpr Vec4 kBlue = hexColour(0x3A7BEA);
 inline constexpr Vec4 kGreen = hexColour(0x3CC46B);
 inline constexpr Vec4 kYellow = hexColour(0xF2C232);
 inline constexpr Vec4 kDrone = hexColour(0x6B6F80);
-inline constexpr Vec4 kMissile = hexColour(0xF08A24);
+inline constexpr Vec4 kMissile = hexColour(0xF08A24);      // the missile's path
+inline constexpr Vec4 kMissileBody = hexColour(0x2E3440);  // dark, to stand out on its orange path
 
 // The colour of a plane tag ("Red", "Blue", "Green", "Yellow"); grey for anything else.
 inline Vec4 planeColour(std::string_view tag) {
@@ -43,7 +44,7 @@ namespace sky::palette::ui {
 
 inline constexpr Vec4 kWhite{1.0f};
 inline constexpr Vec4 kInk = hexColour(0x23395B);            // titles and text on cards
-inline constexpr Vec4 kPanel = hexColour(0xFFFFFF, 0.97f);   // a panel's card
+inline constexpr Vec4 kPanel = hexColour(0xFFFFFF);          // a panel's card: opaque, it covers the field
 inline constexpr Vec4 kRow = hexColour(0xE6ECF4);            // rows, slots and cells on a card
 inline constexpr Vec4 kGo = hexColour(0x3CC46B);             // buttons that go on or take
 inline constexpr Vec4 kAd = hexColour(0xF08A24);             // buttons that show an advert

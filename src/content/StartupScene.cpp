@@ -3,17 +3,23 @@
 #include "content/UiKit.h"
 #include "platform/core/World.h"
 #include "platform/render/Colour.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCanvas.h"
 #include "shell/Loading.h"
+#include "shell/StoredKeys.h"
 
 namespace sky {
 
 void buildStartupScene(World& w) {
+  // The stored language from the first frame: the level scene applies it again at its start.
+  const int stored = keys::read(w.settings(), keys::CurrentLanguage);
+  const bool known = stored >= 0 && stored < static_cast<int>(Localisation::kLanguages.size());
+  w.localisation().setLanguage(Localisation::kLanguages[known ? static_cast<std::size_t>(stored) : 0]);
   GameObject& root = w.createObject("Loading");
   ui::screenCanvas(root);
   ui::image(root, "Background", ui::stretch(), "", hexColour(0x7CC8F0));
-  ui::label(root, "Title", ui::at({0.5f, 0.62f}, {0, 0}, {900, 200}), "", "Skylanes", 120, hexColour(0xFFFFFF),
+  ui::label(root, "Title", ui::at({0.5f, 0.62f}, {0, 0}, {900, 200}), "gameName", "", 120, hexColour(0xFFFFFF),
             TextAlignment::MiddleCenter);
   ui::image(root, "Spinner", ui::at({0.5f, 0.35f}, {0, 0}, {160, 160}), "icon/loading", hexColour(0xFFFFFF));
   ui::label(root, "LoadingText", ui::at({0.5f, 0.27f}, {0, 0}, {600, 80}), "loading", "", 44, hexColour(0xFFFFFF),

@@ -81,6 +81,7 @@ bool Line::touchDownPart() {
       if (!move || move->isPlaneDone) continue;
       move->tweener.pause();
       entry->transform().setPosition(move->initialPosition);
+      entry->transform().setRotation(move->initialRotation);
       move->presentPointNum = 0;
     }
   }
@@ -249,6 +250,7 @@ void Line::Redo() {
       PlaneMove* move = o->getComponent<PlaneMove>();
       if (!move) continue;
       o->transform().setPosition(move->initialPosition);
+      o->transform().setRotation(move->initialRotation);  // one with no path left stays facing this way
       move->isDone = false;
       move->presentPointNum = 0;
       move->isPlaneDone = true;

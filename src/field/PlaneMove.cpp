@@ -19,6 +19,7 @@ void PlaneMove::start() {
   planeFly();
   isPlaneDone = true;
   initialPosition = transform().position();
+  initialRotation = transform().rotation();
 }
 
 void PlaneMove::planeFly() {

@@ -23,6 +23,7 @@ class PlaneMove : public Behaviour {
   bool isDone = false;            // the path has reached the tarmac of its colour
   bool isLastPoint = false;       // the last Move found the object at its path's end
   Vec3 initialPosition{0.0f};     // where it is put back before every launch
+  Quat initialRotation{1, 0, 0, 0};  // the heading it started with, taken again when put back
   Tween tweener;                  // the current flight step
   float distance = 0.0f;          // length of the current step
 

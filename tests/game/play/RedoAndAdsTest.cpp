@@ -47,6 +47,34 @@ TEST_F(RedoAndAds, ARedoTakesBackTheLastPathAndReplaysTheRest) {
   EXPECT_FALSE(plane("Red").isPlaneDone);  // sent off again from its start
 }
 
+// A plane put back at its start, by a redo or by the freeze of a new touch, faces the way it
+// faced when the level began, not the way its last flight left it.
+TEST_F(RedoAndAds, APlanePutBackAtItsStartFacesItsStartingHeading) {
+  playLevel(3);  // both planes start facing up the field
+  const Vec3 redStart = world.findWithTag("Red")->transform().forward();
+  const Vec3 blueStart = world.findWithTag("Blue")->transform().forward();
+  auto facing = [&](const char* colour) { return world.findWithTag(colour)->transform().forward(); };
+  auto same = [](const Vec3& a, const Vec3& b) { return glm::dot(a, b) > 0.999f; };
+
+  // Both paths swing out sideways at once, so the first flight step turns each plane.
+  runUntil(draw({at("Red"), {-5, 0, -6}, {-5, 0, -3}, {-3, 0, 0}}, now() + 0.1));
+  run.runSeconds(0.3);
+  ASSERT_FALSE(plane("Red").isPlaneDone);
+  ASSERT_FALSE(same(facing("Red"), redStart));
+  const double lift = draw({at("Blue"), {5, 0, -6}, {5, 0, -3}, {3, 0, 0}}, now() + 0.1);
+  run.runSeconds(0.15);  // the touch on blue has frozen the red flight
+  EXPECT_LT(glm::distance(at("Red"), plane("Red").initialPosition), 1e-4f);
+  EXPECT_TRUE(same(facing("Red"), redStart));
+  runUntil(lift);
+  run.runSeconds(1.5);  // both flights end off their strips; a rewarded advert is ready
+  ASSERT_TRUE(ads().isLoaded);
+  ASSERT_FALSE(same(facing("Blue"), blueStart));
+  watch("RefreshLevel", 6.0);  // takes back the blue path
+  ASSERT_TRUE(plane("Blue").paintPos.empty());
+  EXPECT_LT(glm::distance(at("Blue"), plane("Blue").initialPosition), 1e-4f);
+  EXPECT_TRUE(same(facing("Blue"), blueStart));
+}
+
 TEST_F(RedoAndAds, TheRedoButtonFollowsTheAdvertAfterARelease) {
   world.adNetwork().settings().fill = 0.0f;  // nothing ever loads
   playLevel(1);
