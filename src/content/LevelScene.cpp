@@ -171,7 +171,7 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
   GameObject& card = ui::image(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), "", kPanel).gameObject();
   ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
             TextAlignment::MiddleCenter);
-  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {420, 120}), "", kGo);
+  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 120}), "", kGo);
   ui::label(restart.gameObject(), "Label", ui::stretch(), "tryAgain", "", 56, kWhite, TextAlignment::MiddleCenter);
   restart.onClick([&c] { c.FailedRestartGame(); });
   Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 110}), "skipLevel");
