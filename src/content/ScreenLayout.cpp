@@ -47,7 +47,7 @@ const HudItem kHud[] = {
     {"LanguageBack", corner(kBottom, kCentre, {-215, 180}, {76, 76})},
     {"HUD/LanguageText", corner(kBottom, kCentre, {0, 180}, {300, 60})},
     {"LanguageNext", corner(kBottom, kCentre, {215, 180}, {76, 76})},
-    {"AdWatchButton", corner(kBottomLeft, kBottomLeft, {24, 24}, {440, 100})},
+    {"AdWatchButton", corner(kBottomLeft, kBottomLeft, {24, 24}, {470, 100})},
     {"RedoButton", corner(kBottomRight, kBottomRight, {-24, 24}, {300, 100})},
 };
 // Landscape: the field takes the middle, so what sat in the middle moves into a column of

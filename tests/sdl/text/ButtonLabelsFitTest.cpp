@@ -38,7 +38,7 @@ class ButtonLabelsFit : public testing::GameFixture {
 };
 
 TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
-  for (const Vec2 screen : {Vec2(540, 1080), Vec2(1280, 720)}) {
+  for (const Vec2 screen : {Vec2(540, 1080), Vec2(1080, 2400), Vec2(600, 800), Vec2(1280, 720)}) {
     for (std::size_t language = 0; language < Localisation::kLanguages.size(); ++language) {
       world.events().setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
       world.settings().setInt("CurrentLanguage", static_cast<int>(language));
@@ -58,7 +58,8 @@ TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
         if (!drawn) return;
         ++seen;
         const std::string where = pathOf(label.gameObject()) + " \"" + oneLine.text + "\" " +
-                                  std::to_string(drawn->width) + " in " + std::to_string(rect.size.x);
+                                  std::to_string(drawn->width) + "x" + std::to_string(drawn->height) + " in " +
+                                  std::to_string(rect.size.x) + "x" + std::to_string(rect.size.y);
         EXPECT_LE(drawn->width, static_cast<int>(rect.size.x) + 1) << where << " wraps";
         EXPECT_LE(drawn->height, static_cast<int>(rect.size.y) + 1) << where << " is taller than its box";
         // Where the text itself lies: its alignment in the box.
