@@ -338,6 +338,10 @@ int runGame(Options& o, int width, int height) {
   sky::WindowOptions w;
   w.width = width;
   w.height = height;
+  // Every panel fits any window; at 360 x 480 its smallest labels are still about ten pixels
+  // tall (the interface shrinks to a quarter of its 1080 x 1920 reference at most).
+  w.minimumWidth = 360;
+  w.minimumHeight = 480;
   w.fullscreen = o.fullscreen;
   std::string windowError;
   std::unique_ptr<sky::SdlWindow> window = sky::openWindow(w, windowError);

@@ -166,7 +166,7 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
 
   // The button bar waits below the screen until the keys run out.
   GameObject& bar = ui::rect(card, "ButtonBar", ui::Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, kBarHiddenY}, {900, 220}});
-  Button& more = adButton(bar, "MoreKeysButton", ui::at({0.5f, 0.5f}, {0, 50}, {560, 104}), "moreKeys");
+  Button& more = adButton(bar, "MoreKeysButton", ui::at({0.5f, 0.5f}, {0, 50}, {600, 104}), "moreKeys");
   more.onClick([&gifts] { gifts.AdGetMoreButton(); });
   Button& no = ui::button(bar, "NoButton", ui::at({0.5f, 0.5f}, {0, -64}, {360, 76}), "", hexColour(0x8896AB));
   ui::label(no.gameObject(), "Label", ui::stretch(), "noThanks", "", 38, kWhite, TextAlignment::MiddleCenter);

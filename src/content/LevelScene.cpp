@@ -11,6 +11,7 @@
 #include "content/MissionPanel.h"
 #include "content/Palette.h"
 #include "content/SettingsPanel.h"
+#include "content/ScreenLayout.h"
 #include "content/ShopPanel.h"
 #include "content/SoundBank.h"
 #include "content/UiKit.h"
@@ -44,11 +45,12 @@ void buildCamera(World& w) {
 }
 
 // A button that needs a rewarded advert: its "AdLoad" child shows while none is ready.
+// The label takes the room right of the icon, a little apart from it.
 Button& adButton(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key) {
   Button& b = ui::button(parent, name, place, "", kAd);
   ui::image(b.gameObject(), "Video", ui::at({0.0f, 0.5f}, {60, 0}, {64, 64}), "icon/video", kWhite)
       .setRaycastTarget(false);
-  ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}}, key, "", 44, kWhite,
+  ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {46, 0}, {-120, 0}}, key, "", 40, kWhite,
             TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
   ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
@@ -72,46 +74,41 @@ GameObject& panel(GameObject& canvas, const std::string& name) {
   return backdrop.gameObject();
 }
 
+// Every HUD item is placed for the screen by ScreenLayout, at start and after each resize.
+const ui::Place kPlacedByLayout{};
+
 void buildHud(GameObject& root, Canvas& c) {
   GameObject& hud = ui::rect(root, "HUD", ui::stretch());
-  // Coin balance, top left.
-  ui::image(hud, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -40}, {300, 96}}, "", hexColour(0x000000, 0.25f))
-      .setRaycastTarget(false);
-  ui::image(hud, "CoinIcon", ui::Place{{0, 1}, {0, 1}, {0.5f, 0.5f}, {80, -88}, {84, 84}}, "icon/coin", kWhite)
-      .setRaycastTarget(false);
-  c.Coin = &ui::label(hud, "Coin", ui::Place{{0, 1}, {0, 1}, {0, 0.5f}, {135, -88}, {190, 80}}, "", "0", 52, kWhite,
-                      TextAlignment::MiddleLeft);
-  // Level number, top centre.
-  ui::label(hud, "LevelWord", ui::at({0.5f, 1.0f}, {0, -60}, {300, 60}), "level", "", 40, kWhite,
-            TextAlignment::MiddleCenter);
-  c.levelShow = &ui::label(hud, "LevelNumber", ui::at({0.5f, 1.0f}, {0, -125}, {300, 90}), "", "", 80, kWhite,
-                           TextAlignment::MiddleCenter);
-  // Held keys, top right.
-  c.keys = &keyRow(hud, "Keys", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-40, -50}, {260, 80}}, 68);
+  // The coin balance.
+  ui::image(hud, "CoinBack", kPlacedByLayout, "", hexColour(0x000000, 0.25f)).setRaycastTarget(false);
+  ui::image(hud, "CoinIcon", kPlacedByLayout, "icon/coin", kWhite).setRaycastTarget(false);
+  c.Coin = &ui::label(hud, "Coin", kPlacedByLayout, "", "0", 52, kWhite, TextAlignment::MiddleLeft);
+  // The level number.
+  ui::label(hud, "LevelWord", kPlacedByLayout, "level", "", 40, kWhite, TextAlignment::MiddleCenter);
+  c.levelShow = &ui::label(hud, "LevelNumber", kPlacedByLayout, "", "", 80, kWhite, TextAlignment::MiddleCenter);
+  // Held keys.
+  c.keys = &keyRow(hud, "Keys", kPlacedByLayout, 68);
   c.keyUnlock = "icon/key";
-  // Side buttons: the shop on the right, settings and missions on the left.
-  ui::button(root, "ShopButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-30, -170}, {130, 130}}, "icon/shop");
-  Button& settings =
-      ui::button(root, "SettingButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -260}, {110, 110}}, "icon/settings");
+  // The shop, settings and missions buttons.
+  ui::button(root, "ShopButton", kPlacedByLayout, "icon/shop");
+  Button& settings = ui::button(root, "SettingButton", kPlacedByLayout, "icon/settings");
   settings.onClick([&c] { c.SettingBtn(true); });
-  Button& missions =
-      ui::button(root, "MissionButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -390}, {110, 110}}, "icon/missions");
+  Button& missions = ui::button(root, "MissionButton", kPlacedByLayout, "icon/missions");
   missions.onClick([&c] { c.MissionPanelSwitch(true); });
   GameObject& dot = ui::image(missions.gameObject(), "RedPoint", ui::at({0.85f, 0.85f}, {0, 0}, {36, 36}), "",
                               hexColour(0xE84A4A))
                         .gameObject();
   dot.setActive(false);
-  // The language switch, above the bottom buttons: the language between a step back and forward.
-  c.setLanguageText = &ui::label(hud, "LanguageText", ui::at({0.5f, 0.0f}, {0, 185}, {360, 60}), "", "English", 36,
-                                 hexColour(0xFFFFFF, 0.8f), TextAlignment::MiddleCenter);
+  // The language switch: the language between a step back and forward.
+  c.setLanguageText = &ui::label(hud, "LanguageText", kPlacedByLayout, "", "English", 36, hexColour(0xFFFFFF, 0.8f),
+                                 TextAlignment::MiddleCenter);
   const struct {
     const char* name;
     const char* arrow;
-    float x;
     int direction;
-  } steps[] = {{"LanguageBack", "◀", -215.0f, 0}, {"LanguageNext", "▶", 215.0f, 1}};
+  } steps[] = {{"LanguageBack", "◀", 0}, {"LanguageNext", "▶", 1}};
   for (const auto& step : steps) {
-    Button& b = ui::button(root, step.name, ui::at({0.5f, 0.0f}, {step.x, 185}, {76, 76}), "", hexColour(0x000000, 0.25f));
+    Button& b = ui::button(root, step.name, kPlacedByLayout, "", hexColour(0x000000, 0.25f));
     ui::label(b.gameObject(), "Label", ui::stretch(), "", step.arrow, 34, kWhite, TextAlignment::MiddleCenter);
     b.onClick([&c, direction = step.direction] { c.SetLanguage(direction); });
   }
@@ -133,11 +130,13 @@ void buildHome(GameObject& root) {
   Button& home = ui::button(root, "Home", ui::stretch(), "", hexColour(0x0B1A2E, 0.0f));
   // The first child is the picture that fades when the player taps to start.
   ui::image(home.gameObject(), "Picture", ui::stretch(), "", hexColour(0x7CC8F0, 0.55f)).setRaycastTarget(false);
-  ui::label(home.gameObject(), "Name", ui::at({0.5f, 0.64f}, {0, 0}, {900, 220}), "gameName", "", 150, kWhite,
+  // Name, play button and "tap to play" close together about the centre, clear of where
+  // the first level's plane waits lower down.
+  ui::label(home.gameObject(), "Name", ui::at({0.5f, 0.5f}, {0, 300}, {900, 220}), "gameName", "", 150, kWhite,
             TextAlignment::MiddleCenter);
-  ui::image(home.gameObject(), "Play", ui::at({0.5f, 0.42f}, {0, 0}, {220, 220}), "icon/play", kWhite)
+  ui::image(home.gameObject(), "Play", ui::at({0.5f, 0.5f}, {0, 0}, {220, 220}), "icon/play", kWhite)
       .setRaycastTarget(false);
-  ui::label(home.gameObject(), "Tap", ui::at({0.5f, 0.3f}, {0, 0}, {800, 100}), "tapToPlay", "", 64, kWhite,
+  ui::label(home.gameObject(), "Tap", ui::at({0.5f, 0.5f}, {0, -180}, {800, 100}), "tapToPlay", "", 64, kWhite,
             TextAlignment::MiddleCenter);
 }
 
@@ -172,7 +171,7 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
   GameObject& card = ui::image(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), "", kPanel).gameObject();
   ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
             TextAlignment::MiddleCenter);
-  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {420, 120}), "", kGo);
+  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 120}), "", kGo);
   ui::label(restart.gameObject(), "Label", ui::stretch(), "tryAgain", "", 56, kWhite, TextAlignment::MiddleCenter);
   restart.onClick([&c] { c.FailedRestartGame(); });
   Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 110}), "skipLevel");
@@ -189,33 +188,34 @@ void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& a
 }
 
 void buildBottomBar(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  Button& coins = adButton(root, "FreeCoinsButton", ui::Place{{0, 1}, {0, 1}, {0, 1}, {30, -150}, {230, 90}}, "free");
+  Button& coins = adButton(root, "FreeCoinsButton", kPlacedByLayout, "free");
   coins.onClick([&c] { c.ShopAddMoneyOnClick(); });
   ads[2] = &coins;
-  Button& watch = adButton(root, "AdWatchButton", ui::Place{{0, 0}, {0, 0}, {0, 0}, {30, 30}, {300, 100}}, "watchAd");
+  Button& watch = adButton(root, "AdWatchButton", kPlacedByLayout, "watchAd");
   watch.onClick([&c] { c.AdWatchBtn("CoinsReward"); });
   ads[9] = &watch;
-  Button& redo = adButton(root, "RedoButton", ui::Place{{1, 0}, {1, 0}, {1, 0}, {-30, 30}, {300, 100}}, "");
+  Button& redo = adButton(root, "RedoButton", kPlacedByLayout, "");
   redo.gameObject().findChild("Label")->getComponent<Text>()->setText("↶");
   redo.onClick([&c] { c.RefreshButton(); });
   ads[10] = &redo;
 }
 
+// The hints are placed on the field by ScreenLayout.
 void buildGuide(World& w, GameObject& root) {
   GameObject& panel = ui::rect(root, "GuidePanel", ui::stretch());
   Guide& guide = w.createObject("Guide").addComponent<Guide>();
   guide.GuidePanel = &panel;
-  Image& hand = ui::image(panel, "Hand", ui::at({0.5f, 0.38f}, {60, -60}, {150, 150}), "icon/hand", kWhite);
+  Image& hand = ui::image(panel, "Hand", kPlacedByLayout, "icon/hand", kWhite);
   hand.setRaycastTarget(false);
   guide.hand = &hand.gameObject();
-  guide.Tip = &ui::label(panel, "Tip", ui::at({0.5f, 0.2f}, {0, 0}, {900, 120}), "drawHint", "", 48, kWhite,
+  guide.Tip = &ui::label(panel, "Tip", kPlacedByLayout, "drawHint", "", 48, kWhite,
                          TextAlignment::MiddleCenter)
                    .gameObject();
-  guide.missileTip = &ui::label(panel, "MissileTip", ui::at({0.5f, 0.75f}, {0, 0}, {900, 120}), "missileHint", "",
+  guide.missileTip = &ui::label(panel, "MissileTip", kPlacedByLayout, "missileHint", "",
                                 44, kWhite, TextAlignment::MiddleCenter)
                           .gameObject();
   guide.ufoTip =
-      &ui::label(panel, "UfoTip", ui::at({0.5f, 0.68f}, {0, 0}, {900, 120}), "ufoHint", "", 44, kWhite,
+      &ui::label(panel, "UfoTip", kPlacedByLayout, "ufoHint", "", 44, kWhite,
                  TextAlignment::MiddleCenter)
            .gameObject();
   guide.missileTip->setActive(false);
@@ -295,6 +295,7 @@ void buildLevelScene(World& w) {
   buildDailyPanel(w, root, c, ads);  // over everything: it opens with the level
   c.adBtn = ads;
   missions.redPoint = root.findChild("MissionButton/RedPoint");
+  root.addComponent<ScreenLayout>();
 }
 
 }  // namespace sky

@@ -33,7 +33,7 @@ Button& advertButton(GameObject& parent, const std::string& name, const ui::Plac
             kWhite, TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
   ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
-  ui::label(load, "Text", ui::stretch(), "adLoading", "", 32, kWhite, TextAlignment::MiddleCenter);
+  ui::label(load, "Text", ui::stretch(), "adLoading", "", 28, kWhite, TextAlignment::MiddleCenter);
   return b;
 }
 

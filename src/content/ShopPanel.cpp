@@ -70,10 +70,11 @@ void buildSlot(GameObject& page, int slotIndex, int skin, ToggleGroup& group, Sk
 
 // An unlock button under its holder ("Btn" or "VIPButton"): the price beside a coin.
 void buildUnlockButton(GameObject& card, const std::string& holder, const Vec4& colour, int price) {
-  GameObject& box = ui::rect(card, holder, ui::at({0.5f, 0.07f}, {0, 0}, {620, 130}));
+  // Wide enough for the longest language's label on one line, clear of the coin.
+  GameObject& box = ui::rect(card, holder, ui::at({0.5f, 0.07f}, {0, 0}, {760, 130}));
   Button& b = ui::button(box, "UnLockButton", ui::stretch(), "", colour);
   ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {0.62f, 1}, {0.5f, 0.5f}, {10, 0}, {-20, 0}}, "randomUnlock", "",
-            44, kWhite, TextAlignment::MiddleCenter);
+            38, kWhite, TextAlignment::MiddleCenter);
   ui::image(b.gameObject(), "Coin", ui::at({0.68f, 0.5f}, {0, 0}, {64, 64}), "icon/coin", kWhite).setRaycastTarget(false);
   ui::label(b.gameObject(), "Price", ui::Place{{0.74f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-10, 0}}, "", std::to_string(price),
             48, kWhite, TextAlignment::MiddleLeft);

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 #include <epoxy/gl.h>
 
 namespace sky {
@@ -50,6 +52,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string
     error = std::string("could not open an OpenGL 3.3 window (") + SDL_GetError() + "); run with --headless";
     return nullptr;  // the destructor leaves the video subsystem
   }
+  // A window opened smaller than the minimum grows to it.
+  if (settings.minimumWidth > 0 || settings.minimumHeight > 0)
+    SDL_SetWindowMinimumSize(w->window_, std::max(settings.minimumWidth, 1), std::max(settings.minimumHeight, 1));
   SDL_GL_MakeCurrent(w->window_, w->context_);
   if (epoxy_gl_version() < 33) {
     error = "the OpenGL driver offers less than version 3.3; run with --headless";

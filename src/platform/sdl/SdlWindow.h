@@ -15,6 +15,8 @@ class SdlWindow {
     std::string title = "Skylanes";
     int width = 540;   // screen points
     int height = 1080;
+    int minimumWidth = 0;  // screen points; 0 sets no minimum
+    int minimumHeight = 0;
     bool fullscreen = false;
     bool vsync = true;
     int msaaSamples = 4;

@@ -17,6 +17,9 @@ struct WindowOptions {
   std::string title = "Skylanes";
   int width = 540;    // window size in screen points (portrait phone shape by default)
   int height = 1080;
+  // The smallest the player can make the window (screen points); 0 sets no minimum.
+  int minimumWidth = 0;
+  int minimumHeight = 0;
   bool fullscreen = false;
   bool vsync = true;
   int msaaSamples = 4;  // falls back to the renderer's own smoothing when the window has none

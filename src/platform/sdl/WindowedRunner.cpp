@@ -148,6 +148,8 @@ std::unique_ptr<SdlWindow> openWindow(const WindowOptions& options, std::string&
   settings.title = options.title;
   settings.width = options.width;
   settings.height = options.height;
+  settings.minimumWidth = options.minimumWidth;
+  settings.minimumHeight = options.minimumHeight;
   settings.fullscreen = options.fullscreen;
   settings.vsync = options.vsync;
   settings.msaaSamples = options.msaaSamples;
