@@ -153,6 +153,27 @@ void SdlMixerAudio::setMusicVolume(float volume) {
 
 bool SdlMixerAudio::musicPlaying() const { return open_ && mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0; }
 
+void SdlMixerAudio::suspend(bool on) {
+  if (on == suspended_) return;
+  suspended_ = on;
+  if (!open_) return;
+  if (on) {
+    heldChannels_.clear();
+    for (std::size_t c = 0; c < channelUsed_.size(); ++c)
+      if (mix_->Playing(static_cast<int>(c)) != 0 && mix_->Paused(static_cast<int>(c)) == 0) {
+        mix_->Pause(static_cast<int>(c));
+        heldChannels_.push_back(static_cast<int>(c));
+      }
+    heldMusic_ = mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0;
+    if (heldMusic_) mix_->PauseMusic();
+    return;
+  }
+  for (int c : heldChannels_) mix_->Resume(c);
+  heldChannels_.clear();
+  if (heldMusic_) mix_->ResumeMusic();
+  heldMusic_ = false;
+}
+
 void SdlMixerAudio::update(double /*realSeconds*/, std::uint64_t /*frame*/) {
   // A channel that ran to its end lets go of its clip.
   for (std::size_t c = 0; c < channelClips_.size(); ++c)

@@ -54,6 +54,11 @@ class SdlMixerAudio : public AudioBackend {
   void setMusicVolume(float volume) override;
   bool musicPlaying() const override;
 
+  // The program was put away: every channel and the music hold where they are, and go on
+  // when it returns (channels the game had paused itself stay paused).
+  void suspend(bool on);
+  bool suspended() const { return suspended_; }
+
   // Frees the sound data of clips nobody holds any more.
   void update(double realSeconds, std::uint64_t frame) override;
 
@@ -75,6 +80,9 @@ class SdlMixerAudio : public AudioBackend {
   std::vector<bool> channelUsed_;
   Mix_Music* music_ = nullptr;
   std::shared_ptr<const AudioClip> musicClip_;  // the music streams from its wav() while it plays
+  bool suspended_ = false;
+  std::vector<int> heldChannels_;  // the channels suspend() paused
+  bool heldMusic_ = false;
 };
 
 }  // namespace sky
