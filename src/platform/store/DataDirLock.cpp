@@ -10,7 +10,9 @@
 
 namespace sky {
 
-std::unique_ptr<DataDirLock> DataDirLock::acquire(const std::filesystem::path& dataDir, std::string& problem) {
+std::unique_ptr<DataDirLock> DataDirLock::acquire(const std::filesystem::path& dataDir, std::string& problem,
+                                                  bool& inUse) {
+  inUse = false;
   const std::filesystem::path file = dataDir / "skylanes.lock";
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
   if (fd < 0) {
@@ -27,7 +29,8 @@ std::unique_ptr<DataDirLock> DataDirLock::acquire(const std::filesystem::path& d
     std::string holder = n > 0 ? std::string(pid, static_cast<std::size_t>(n)) : "";
     while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
     ::close(fd);
-    if (error == EWOULDBLOCK)
+    inUse = error == EWOULDBLOCK;
+    if (inUse)
       problem = "skylanes: the data folder " + dataDir.string() + " is in use by another Skylanes" +
                 (holder.empty() ? "" : " (process " + holder + ")") + "; close it, or pass another --data-dir";
     else

@@ -12,8 +12,8 @@ namespace sky {
 class DataDirLock {
  public:
   // The lock, or nullptr with one line for the user in `problem`: the folder is in use by
-  // another program, or the lock file cannot be made.
-  static std::unique_ptr<DataDirLock> acquire(const std::filesystem::path& dataDir, std::string& problem);
+  // another program (`inUse`), or the lock file cannot be made.
+  static std::unique_ptr<DataDirLock> acquire(const std::filesystem::path& dataDir, std::string& problem, bool& inUse);
   ~DataDirLock();
   DataDirLock(const DataDirLock&) = delete;
   DataDirLock& operator=(const DataDirLock&) = delete;

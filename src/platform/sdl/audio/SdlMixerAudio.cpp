@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/audio/AlsaErrors.h"
 #include "platform/sdl/audio/MixerLibrary.h"
 
 namespace sky {
@@ -16,11 +17,13 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {}
+SdlMixerAudio::SdlMixerAudio(Report log, Report debug) : log_(std::move(log)), debug_(std::move(debug)) {}
 
 bool SdlMixerAudio::open() {
   if (tried_) return open_;
   tried_ = true;
+  // Without a card ALSA says so in many lines of its own; they go to the log's file instead.
+  routeAlsaErrors(debug_ ? debug_ : [](const std::string&) {});
   std::string missing;
   mix_ = MixerLibrary::load(missing);
   if (!mix_) {

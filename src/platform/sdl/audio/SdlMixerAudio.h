@@ -26,8 +26,9 @@ class SdlMixerAudio : public AudioBackend {
   using Report = std::function<void(const std::string&)>;
 
   // Opens nothing yet; SDL's audio subsystem is started at the first open and ended with
-  // the object. `log` gets the one line about a missing device.
-  explicit SdlMixerAudio(Report log = {});
+  // the object. `log` gets the one line about a missing device; `debug` the sound driver's
+  // own error lines (ALSA's), which would otherwise go to stderr.
+  explicit SdlMixerAudio(Report log = {}, Report debug = {});
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -72,6 +73,7 @@ class SdlMixerAudio : public AudioBackend {
   bool valid(Voice voice) const;
 
   Report log_;
+  Report debug_;
   const MixerLibrary* mix_ = nullptr;  // loaded at the first open
   bool tried_ = false;  // the device is opened once, at the first need
   bool open_ = false;
