@@ -43,6 +43,7 @@
 #include "shell/Canvas.h"
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
+#include "shell/WindowTitle.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
 // the process, which the leak checker would report as leaks at exit.
@@ -342,10 +343,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     if (session->sound) session->sound->suspend(paused);
   };
   w.stopRequested = [] { return sky::interruptSignal() != 0; };
-  w.titleNow = [] {
-    const sky::Canvas* canvas = sky::Canvas::canvasInhere.get();
-    return canvas ? "Skylanes \u2014 Level " + std::to_string(canvas->levelNum + 1) : std::string("Skylanes");
-  };
+  w.titleNow = [] { return sky::windowTitle(); };
   w.icon = [&session]() -> const sky::Bitmap* {
     return session->pictures ? session->pictures->picture("planeImage/skin_1") : nullptr;
   };
