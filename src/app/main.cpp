@@ -406,8 +406,8 @@ int main(int argc, char** argv) {
       ->check(sky::cli::number(0.0, 86400.0, "seconds"));
   app.add_option("--fps", o.fps, "Frames a second of the headless runner")->check(sky::cli::number(1.0, 1000.0));
   app.add_option("--data-dir", o.dataDir,
-                 "Folder for the stores and the log (default: $SKYLANES_DATA_DIR, else $XDG_DATA_HOME/skylanes, "
-                 "else ~/.local/share/skylanes)");
+                 "One folder for the stores, the log, the caches and screenshots (default: $SKYLANES_DATA_DIR, "
+                 "else each in its XDG folder: progress in $XDG_DATA_HOME/skylanes, else ~/.local/share/skylanes)");
   app.add_option("--seed", o.seed, "Seed of the random numbers, for a reproducible run")->check(sky::cli::anyWholeNumber());
   app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)");
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
