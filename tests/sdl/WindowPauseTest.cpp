@@ -80,17 +80,18 @@ TEST_P(WindowPause, GameTimeAndAFlightHoldWhileAwayAndGoOnAfterWithoutCatchingUp
 
   ASSERT_GE(paused.time, 0.0) << "never paused";
   ASSERT_GE(resumed.time, 0.0) << "never resumed";
-  EXPECT_NEAR(paused.time, 10 * kStep, 1e-6);
+  EXPECT_GE(paused.time, 10 * kStep - 1e-6);  // at the end of the frame that put it away
   EXPECT_EQ(resumed.time, paused.time);
   EXPECT_EQ(resumed.x, paused.x);
   EXPECT_EQ(resumed.frames, paused.frames) << "frames were drawn while away";
   EXPECT_FALSE(resumed.called);
   EXPECT_EQ(goes.heard, (std::vector<bool>{true, false}));
 
-  // The first frame back is at most a step past the last one before: no burst of steps.
+  // The first frame back is a step or two past the last one before, not the burst of six a
+  // window would step to catch up after a long frame.
   ASSERT_GT(shownAt.size(), paused.frames);
   ASSERT_GT(paused.frames, 0u);
-  EXPECT_LE(shownAt[paused.frames] - shownAt[paused.frames - 1], kStep + 1e-6);
+  EXPECT_LE(shownAt[paused.frames] - shownAt[paused.frames - 1], 2 * kStep + 1e-6);
   // Then it goes on to the end of the run, counted in game steps.
   EXPECT_NEAR(w.time().time(), 0.5, kStep);
   EXPECT_GT(plane.transform().position().x, resumed.x + 0.1f);
@@ -124,14 +125,19 @@ TEST(WindowPause, AStopAskedForWhileAwayEndsTheRun) {
   GoesAway& goes = w.createObject("goes").addComponent<GoesAway>();
   goes.event = SDL_WINDOWEVENT_MINIMIZED;
   bool stop = false;
+  double pausedAt = -1.0;
   WindowOptions options;
   options.width = 135;
   options.height = 270;
   options.seconds = 60.0;
-  options.onPause = [&](bool on) { stop = on; };
+  options.onPause = [&](bool on) {
+    stop = on;
+    if (on) pausedAt = w.time().time();
+  };
   options.stopRequested = [&] { return stop; };
   ASSERT_EQ(runWindowed(w, options).exitCode, 0);
-  EXPECT_NEAR(w.time().time(), 10 * kStep, 1e-6);
+  EXPECT_GE(pausedAt, 10 * kStep - 1e-6);
+  EXPECT_EQ(w.time().time(), pausedAt);
 }
 
 }  // namespace

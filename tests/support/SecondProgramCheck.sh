@@ -7,6 +7,7 @@
 program=$1
 dir=$2
 rm -rf "$dir" "$dir.first" "$dir.second"
+mkdir -p "$(dirname "$dir")"
 "$program" --headless --seconds 86400 --data-dir "$dir" >"$dir.first" 2>&1 &
 first=$!
 # The lock file holds the first program's process id once it has the lock.
