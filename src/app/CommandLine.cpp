@@ -26,8 +26,14 @@ std::string plain(double value) {
 }
 
 // CLI11's own words for what it refuses, put plainly.
-std::string plainWords(const CLI::ParseError& e) {
+std::string plainWords(const CLI::App& app, const CLI::ParseError& e) {
   std::string text = e.what();
+  // What was not taken, in the order it was typed (CLI11 lists it backwards).
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    std::string extras;
+    for (const std::string& word : app.remaining(true)) extras += (extras.empty() ? "" : " ") + cut(word);
+    if (!extras.empty()) return "not an option or value it takes: " + extras;
+  }
   // A check of ours: "--level: must be ..." reads as "--level must be ...".
   if (const auto at = text.find(": must be "); at != std::string::npos) return text.replace(at, 1, "");
   for (const char* prefix : {"The following arguments were not expected: ", "The following argument was not expected: "})
@@ -100,7 +106,7 @@ int parse(CLI::App& app, int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "skylanes: " << plainWords(e) << " (see skylanes --help)\n";
+    std::cerr << "skylanes: " << plainWords(app, e) << " (see skylanes --help)\n";
     return kBadCommandLine;
   }
 }
