@@ -186,7 +186,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     s.recorder->setRunHeader(sky::runHeader(world, width, height, ads, replay.atLevel));
     s.recorder->onAttemptStart([ads](sky::World& w) { return sky::attemptHeader(w, ads); });
   }
-  // Clips are made when first heard; the window keeps them in the data folder between runs.
+  // Clips are made when first heard; the window keeps them in the cache folder between runs.
   if (!o.headless) sky::ClipSynth::setCacheFolder(o.folders.cache / "sounds");
 
   if (script) {
