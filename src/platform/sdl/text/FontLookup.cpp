@@ -18,13 +18,13 @@ struct Found {
 
 // The best match for `pattern` ("DejaVu Sans:lang=ar:weight=bold") when it has every one of
 // `letters`; fontconfig always offers something, so the letters decide.
-std::optional<Found> match(const char* pattern, std::initializer_list<char32_t> letters) {
+std::optional<Found> match(FcConfig* config, const char* pattern, std::initializer_list<char32_t> letters) {
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (!wanted) return std::nullopt;
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcConfigSubstitute(config, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
   FcResult result = FcResultNoMatch;
-  FcPattern* best = FcFontMatch(nullptr, wanted, &result);
+  FcPattern* best = FcFontMatch(config, wanted, &result);
   FcPatternDestroy(wanted);
   if (!best) return std::nullopt;
   std::optional<Found> found;
@@ -49,7 +49,9 @@ struct Lookup {
 
 Lookup lookUp() {
   Lookup out;
-  if (!FcInit()) {
+  // A configuration of our own, let go of once the faces are found.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
     out.missing = "every face (fontconfig did not start)";
     return out;
   }
@@ -80,7 +82,7 @@ Lookup lookUp() {
   for (const auto& face : faces) {
     std::optional<Found> found;
     for (const char* pattern : face.patterns)
-      if ((found = match(pattern, face.letters))) break;
+      if ((found = match(config, pattern, face.letters))) break;
     if (!found) {
       out.missing += (out.missing.empty() ? "" : ", ") + std::string(face.name);
       continue;
@@ -88,6 +90,7 @@ Lookup lookUp() {
     out.fonts.*face.slot = found->file;
     if (found->index != 0) out.fonts.faceIndex[found->file] = found->index;
   }
+  FcConfigDestroy(config);
   return out;
 }
 
