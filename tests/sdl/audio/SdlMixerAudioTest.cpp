@@ -108,12 +108,20 @@ TEST_F(SdlMixerAudioTest, MusicLoopsUntilStopped) {
 // itself stays paused. A one-shot held for longer than it lasts has not run out meanwhile.
 TEST_F(SdlMixerAudioTest, SuspendHoldsEverySoundAndResumesOnlyWhatItHeld) {
   SdlMixerAudio audio;
+  const auto coin = ClipSynth::coin(), loop = ClipSynth::engineLoop();
+  coin->wav();  // made beforehand, so the short one-shot starts right before the suspend
+  loop->wav();
+  // SDL_mixer marks a paused channel with SDL's tick count at the pause, and 0 reads as "not
+  // paused": in a fresh process the pauses wait for SDL's clock to pass its first millisecond.
+  ASSERT_TRUE(audio.open());
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const auto shot = audio.openVoice(), hum = audio.openVoice(), held = audio.openVoice();
-  audio.play(shot, ClipSynth::coin(), 1.0f, false);  // 0.25 s
-  audio.play(hum, ClipSynth::engineLoop(), 0.4f, true);
-  audio.play(held, ClipSynth::engineLoop(), 0.4f, true);
+  audio.play(hum, loop, 0.4f, true);
+  audio.play(held, loop, 0.4f, true);
   audio.pause(held);
-  audio.playMusic(ClipSynth::coin(), 0.4f, true);
+  audio.playMusic(coin, 0.4f, true);
+  audio.play(shot, coin, 1.0f, false);  // 0.25 s
+  ASSERT_TRUE(audio.playing(shot));
   audio.suspend(true);
   EXPECT_TRUE(audio.suspended());
   for (auto v : {shot, hum, held}) EXPECT_FALSE(audio.playing(v)) << v;
