@@ -2,7 +2,6 @@
 // touch scripts, and the level tools.
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -14,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include "app/CommandLine.h"
+#include "app/Interrupt.h"
 #include "content/LevelTools.h"
 #include "content/Game.h"
 #include "content/Replay.h"
@@ -35,12 +36,14 @@
 #include "platform/sdl/pictures/PictureLibrary.h"
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/store/DataDir.h"
+#include "platform/store/DataDirLock.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InterfacePrefetch.h"
 #include "platform/ui/InterfaceReport.h"
 #include "shell/Canvas.h"
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
+#include "shell/WindowTitle.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
 // the process, which the leak checker would report as leaks at exit.
@@ -53,6 +56,7 @@ struct Options {
   double seconds = -1.0;  // unset: 5 s past a script's end headless, until closed in a window
   float fps = 60.0f;
   std::optional<std::string> dataDir;
+  sky::DataFolders folders;  // where this run's files go (claimFolders)
   std::optional<std::uint64_t> seed;
   std::string size = "540x1080";
   bool fullscreen = false;
@@ -77,59 +81,38 @@ bool hasDisplay() {
   return false;
 }
 
-// A value as quoted back in a message: cut short, so a huge one makes a short message.
-std::string cut(const std::string& text) {
-  return text.size() <= 40 ? text : text.substr(0, 40) + "...";
-}
-
-// A count the game stores as a 32-bit integer: digits only, 0 to INT_MAX.
-const CLI::Validator kCount(
-    [](std::string& text) -> std::string {
-      int value = 0;
-      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < 0)
-        return "expected a whole number from 0 to " + std::to_string(INT_MAX) + ", got '" + cut(text) + "'";
-      return {};
-    },
-    "0..2147483647");
-
-// A time into the run: seconds from 0 to a day (the frame count must fit an int).
-const CLI::Validator kSecondsIn(
-    [](std::string& text) -> std::string {
-      double value = 0.0;
-      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
-          !(value <= 86400.0))
-        return "expected seconds from 0 to 86400, got '" + cut(text) + "'";
-      return {};
-    },
-    "SECONDS");
-
-// A local date-time as the game stores it: "2026-12-31 23:59:50".
-const CLI::Validator kDateTime(
-    [](std::string& text) -> std::string {
-      if (sky::parseDateTime(text)) return {};
-      return "expected a local date-time \"YYYY-MM-DD HH:MM:SS\" such as \"2026-12-31 23:59:50\", got '" + text + "'";
-    },
-    "\"YYYY-MM-DD HH:MM:SS\"");
-
-// A level to start at: 1 to the highest level number the game counts to.
-const CLI::Validator kLevel(
-    [](std::string& text) -> std::string {
-      int value = 0;
-      const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < 1 ||
-          value > sky::counts::kMaxLevel)
-        return "expected a level from 1 to " + std::to_string(sky::counts::kMaxLevel) + ", got '" + cut(text) + "'";
-      return {};
-    },
-    "1..1000000000");
-
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
   sky::keys::write(world.settings(), sky::keys::LevelNum, n - 1);
   sky::keys::write(world.settings(), sky::keys::LoadLevel, n);
 }
+
+// ---- Data folders and the lock: one program per data folder ----
+// Where this run's files go, each folder made (private), and the data folder locked for the
+// program's life. False, with one line on stderr, when another program has it.
+bool claimFolders(Options& o, std::unique_ptr<sky::DataDirLock>& lock) {
+  o.folders = sky::resolveDataFolders(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
+  std::string problem;
+  // A folder that cannot be made is reported by the log and the stores, which then run without it.
+  for (const std::filesystem::path& dir : {o.folders.data, o.folders.cache, o.folders.state})
+    sky::prepareDataDir(dir, problem);
+  bool inUse = false;
+  problem.clear();
+  lock = sky::DataDirLock::acquire(o.folders.data, problem, inUse);
+  if (lock || !inUse) {
+    if (!lock) std::cerr << problem << "\n";  // not writable: nothing of it can be overwritten either
+    return true;
+  }
+  std::cerr << problem << "\n";
+  return false;
+}
+
+// Stopped by Ctrl+C (or SIGTERM): 128 + the signal's number, as a shell expects.
+int exitStatus(int status) {
+  const int signal = sky::interruptSignal();
+  return signal ? 128 + signal : status;
+}
+// ---- end data folders ----
 
 // What the game is made of before its first frame: the log, the stores, the world with the
 // start-up scene booted, the touch script's finger; the clips are made after the first frame.
@@ -152,12 +135,12 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
                                      const sky::ReplaySetup& replay) {
   auto session = std::make_unique<Session>();
   Session& s = *session;
-  s.dataDir = sky::resolveDataDir(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
-  std::string dataDirProblem;
-  sky::prepareDataDir(s.dataDir, dataDirProblem);  // before the log makes it; the stores report a fault
-  auto log = sky::Log::create(s.dataDir);
+  s.dataDir = o.folders.data;  // made and locked by claimFolders
+  auto log = sky::Log::create(o.folders.state);
   sky::Log& logRef = *log;
-  if (!o.headless) s.sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); });
+  if (!o.headless)
+    s.sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); },
+                                                   [&logRef](const std::string& m) { logRef.debug(m); });
   sky::WorldOptions wo;
   wo.log = std::move(log);
   wo.dataDir = s.dataDir;
@@ -203,8 +186,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
     s.recorder->setRunHeader(sky::runHeader(world, width, height, ads, replay.atLevel));
     s.recorder->onAttemptStart([ads](sky::World& w) { return sky::attemptHeader(w, ads); });
   }
-  // Clips are made when first heard; the window keeps them in the data folder between runs.
-  if (!o.headless) sky::ClipSynth::setCacheFolder(s.dataDir / "sounds");
+  // Clips are made when first heard; the window keeps them in the cache folder between runs.
+  if (!o.headless) sky::ClipSynth::setCacheFolder(o.folders.cache / "sounds");
 
   if (script) {
     script->feed(s.scripted);
@@ -262,10 +245,10 @@ int runHeadless(const Options& o, Session& s) {
   const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
   world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                    s.scriptEnd, o.fps);
-  sky::HeadlessRunner(world, o.fps).runSeconds(s.scriptEnd + seconds);
+  sky::HeadlessRunner(world, o.fps).runSeconds(s.scriptEnd + seconds, [] { return sky::interruptSignal() != 0; });
   saveRecording(o, s);
   logWhereItStopped(world);
-  return 0;
+  return exitStatus(0);
 }
 
 // The touch script of --script, if any; false (with its fault on stderr) when it is refused.
@@ -307,29 +290,31 @@ bool loadScript(Options& o, int& width, int& height, std::optional<sky::TouchScr
 }
 
 // `ui show`: a headless run up to `at` seconds, then what the interface shows, as JSON.
-int showInterface(Options o, double at, int width, int height) {
+int showInterface(Options o, double at, int width, int height, std::unique_ptr<sky::DataDirLock>& lock) {
   std::optional<sky::TouchScript> script;
   sky::ReplaySetup replay;
   if (!loadScript(o, width, height, script, replay)) return 2;
+  if (!claimFolders(o, lock)) return 1;
   const std::unique_ptr<Session> s = makeSession(o, width, height, script ? &*script : nullptr, replay);
   sky::World& world = *s->world;
   closeAdvertsUnattended(world);
-  sky::HeadlessRunner(world, o.fps).runSeconds(at);
+  if (!sky::HeadlessRunner(world, o.fps).runSeconds(at, [] { return sky::interruptSignal() != 0; })) return exitStatus(0);
   std::cout << sky::reportInterface(world).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   return 0;
 }
 
-int runGame(Options& o, int width, int height) {
+int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>& lock) {
   std::optional<sky::TouchScript> script;
   sky::ReplaySetup replay;
   if (!loadScript(o, width, height, script, replay)) return 2;
   const sky::TouchScript* finger = script ? &*script : nullptr;
-  if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger, replay));
-  if (!hasDisplay()) {
+  if (!o.headless && !hasDisplay()) {
     std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "run with --headless, or under xvfb-run\n";
     return 1;
   }
+  if (!claimFolders(o, lock)) return 1;
+  if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger, replay));
 
   // Opening the window takes about a tenth of a second on the main thread (SDL wants it
   // there); the game is made on a second thread meanwhile.
@@ -355,8 +340,18 @@ int runGame(Options& o, int width, int height) {
   w.seconds = o.seconds > 0.0 ? o.seconds : (o.screenshot.empty() ? 0.0 : 3.0);
   if (!o.script.empty() && o.seconds < 0.0) w.seconds = session->scriptEnd + 5.0;
   w.screenshotFile = o.screenshot;
-  w.screenshotFolder = session->dataDir.string();
-  w.programFolder = (session->dataDir / "shaders").string();
+  w.screenshotFolder = o.folders.screenshots.string();
+  w.programFolder = (o.folders.cache / "shaders").string();
+  // ---- Desktop: pause when put away, Ctrl+C, the window's title and icon ----
+  w.onPause = [&session](bool paused) {
+    if (session->sound) session->sound->suspend(paused);
+  };
+  w.stopRequested = [] { return sky::interruptSignal() != 0; };
+  w.titleNow = [] { return sky::windowTitle(); };
+  w.icon = [&session]() -> const sky::Bitmap* {
+    return session->pictures ? session->pictures->picture("planeImage/skin_1") : nullptr;
+  };
+  // ---- end desktop ----
   w.device = &world.device();
   w.pictures = session->pictures.get();
   w.text = session->text.get();
@@ -397,7 +392,7 @@ int runGame(Options& o, int width, int height) {
   if (!r.error.empty()) std::cerr << r.error << "\n";
   saveRecording(o, *session);
   logWhereItStopped(world);
-  return r.exitCode;
+  return exitStatus(r.exitCode);
 }
 
 }  // namespace
@@ -405,17 +400,19 @@ int runGame(Options& o, int width, int height) {
 int main(int argc, char** argv) {
   // Everything the game writes (stores, log, screenshots, shader cache) is the player's alone.
   umask(077);
+  sky::catchInterrupts();  // Ctrl+C ends a run at a frame's end, stores closed, status 130
   CLI::App app{"Skylanes: draw a path from each plane to its landing strip, then watch them fly."};
+  app.set_version_flag("--version", "skylanes " SKYLANES_VERSION);
   app.require_subcommand(0, 1);
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window (no display, GL or audio needed)");
   app.add_option("--seconds", o.seconds, "Seconds to run (headless: after the touch script's end; default 5)")
-      ->check(kSecondsIn);
-  app.add_option("--fps", o.fps, "Frames a second of the headless runner")->check(CLI::Range(1.0f, 1000.0f));
+      ->check(sky::cli::number(0.0, 86400.0, "seconds"));
+  app.add_option("--fps", o.fps, "Frames a second of the headless runner")->check(sky::cli::number(1.0, 1000.0));
   app.add_option("--data-dir", o.dataDir,
-                 "Folder for the stores and the log (default: $SKYLANES_DATA_DIR, else $XDG_DATA_HOME/skylanes, "
-                 "else ~/.local/share/skylanes)");
-  app.add_option("--seed", o.seed, "Seed of the random numbers, for a reproducible run");
+                 "One folder for the stores, the log, the caches and screenshots (default: $SKYLANES_DATA_DIR, "
+                 "else each in its XDG folder: progress in $XDG_DATA_HOME/skylanes, else ~/.local/share/skylanes)");
+  app.add_option("--seed", o.seed, "Seed of the random numbers, for a reproducible run")->check(sky::cli::anyWholeNumber());
   app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)");
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG and exit (after --seconds, default 3)");
@@ -426,18 +423,18 @@ int main(int argc, char** argv) {
                  "Save every finger event of the run to FILE as a touch script, with what its replay needs "
                  "(window size, seed, stored values); in the window F9 saves the last attempt to replays/");
   app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
-      ->check(kLevel);
+      ->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
   app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
-      ->check(kCount);
+      ->check(sky::cli::wholeNumber(0, INT_MAX));
   app.add_option("--keys", o.keys, "Start with N gift keys (stored as the key count before the game starts)")
-      ->check(kCount);
+      ->check(sky::cli::wholeNumber(0, INT_MAX));
   app.add_option("--now", o.now,
                  "Start the game's clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"; it then runs at real "
                  "speed (headless: at the run's speed)")
-      ->check(kDateTime);
+      ->check(sky::cli::dateTime());
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
-      ->check(CLI::Range(0.0f, 1.0f));
+      ->check(sky::cli::number(0.0, 1.0));
 
   CLI::App* levels = app.add_subcommand("levels", "Level file tools");
   levels->require_subcommand(1);
@@ -447,7 +444,7 @@ int main(int argc, char** argv) {
   int showN = 1;
   std::string showSize = "540x1080";
   CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
-  show->add_option("n", showN, "Level number")->required();
+  show->add_option("level", showN, "Level number")->required()->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
   show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
 
   // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
@@ -459,9 +456,9 @@ int main(int argc, char** argv) {
   CLI::App* uiShow = ui->add_subcommand(
       "show", "Run headless for --at seconds, then print every interface item on screen as JSON; takes every "
               "option of a headless run (--script, --size, --level, --coins, --keys, --seed, --data-dir, --fps, ...)");
-  uiShow->add_option("--at", showAt, "Seconds into the run (default 3: past the start-up scene)")->check(kSecondsIn);
+  uiShow->add_option("--at", showAt, "Seconds into the run (default 3: past the start-up scene)")->check(sky::cli::number(0.0, 86400.0, "seconds"));
 
-  CLI11_PARSE(app, argc, argv);
+  if (const int status = sky::cli::parse(app, argc, argv); status >= 0) return status;
   o.sizeGiven = app.count("--size") > 0;
   o.adFillGiven = app.count("--ad-fill") > 0;
 
@@ -469,24 +466,25 @@ int main(int argc, char** argv) {
   if (*show) {
     int w = 0, h = 0;
     if (!sky::parseWindowSize(showSize, w, h)) {
-      std::cerr << "--size: expected WxH such as 540x1080, got '" << showSize << "'\n";
+      std::cerr << "skylanes: --size must be WxH such as 540x1080 (got '" << showSize << "') (see skylanes --help)\n";
       return 2;
     }
     return sky::showLevel(showN, w, h, std::cout, std::cerr);
   }
+  std::unique_ptr<sky::DataDirLock> lock;  // held to the end, after the stores have closed
   int width = 0, height = 0;
   if (!sky::parseWindowSize(o.size, width, height)) {
-    std::cerr << "--size: expected WxH such as 540x1080, got '" << o.size << "'\n";
+    std::cerr << "skylanes: --size must be WxH such as 540x1080 (got '" << o.size << "') (see skylanes --help)\n";
     return 2;
   }
   if (*uiShow) {
     for (const char* windowOnly : {"--seconds", "--screenshot", "--fullscreen"})
       if (app.count(windowOnly) > 0) {
-        std::cerr << "ui show: " << windowOnly << " does not apply (it runs headless up to --at seconds)\n";
+        std::cerr << "skylanes: ui show: " << windowOnly << " does not apply (it runs headless up to --at seconds)\n";
         return 2;
       }
     o.headless = true;
-    return showInterface(o, showAt, width, height);
+    return showInterface(o, showAt, width, height, lock);
   }
-  return runGame(o, width, height);
+  return runGame(o, width, height, lock);
 }

@@ -63,6 +63,22 @@ void Mission::fixedUpdate() {
   }
 }
 
+void Mission::onApplicationPause(bool paused) {
+  if (paused) {
+    pausedAt_ = world().clock().now();
+    return;
+  }
+  if (!isCountDown) return;
+  // A midnight passed while away ends the period as the countdown reaching it would have;
+  // then the countdown reads the clock again.
+  if (nextLocalMidnight(pausedAt_) <= world().clock().now()) {
+    gameTime = 1;
+    TimeShow();
+  }
+  TimeCount();
+  if (countDownTimeText) countDownTimeText->setText(UpdateTime(gameTime));
+}
+
 std::int64_t Mission::GetSubSeconds(TimePoint startTimer, TimePoint endTimer) {
   const auto span = std::chrono::duration_cast<std::chrono::seconds>(endTimer - startTimer).count();
   return span < 0 ? -span : span;

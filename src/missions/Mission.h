@@ -55,6 +55,11 @@ class Mission : public Behaviour {
   void onEnable() override;
   void onDisable() override;
   void fixedUpdate() override;
+  // The countdown is to a real midnight: away from the game, the clock went on without it.
+  void onApplicationPause(bool paused) override;
+
+ private:
+  TimePoint pausedAt_{};
 };
 
 }  // namespace sky

@@ -54,6 +54,8 @@ class Behaviour : public Component {
   // Interface drag reports on this object's element.
   virtual void onBeginDrag(const PointerEvent& /*event*/) {}
   virtual void onEndDrag(const PointerEvent& /*event*/) {}
+  // The program was put away (window hidden or without focus: game time stops) or came back.
+  virtual void onApplicationPause(bool /*paused*/) {}
 
  private:
   void scheduleCall(float seconds, std::string_view name, std::function<void()> call);

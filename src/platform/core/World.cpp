@@ -441,6 +441,16 @@ void World::runPhysicsSteps() {
   if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 }
 
+void World::applicationPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->onApplicationPause(paused);
+  }
+}
+
 void World::runUpdates() {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {

@@ -109,6 +109,10 @@ class World {
   // partway through a run steps physics at the same moments.
   double physicsPhase() const { return physicsAccumulator_; }
   void setPhysicsPhase(double seconds);
+  // The program was put away or came back: every enabled behaviour on an active object hears
+  // of it (game time does not pass meanwhile: the runner does not step).
+  void applicationPaused(bool paused);
+  bool paused() const { return paused_; }
   // Platform services that take part in the frame, called in the order added.
   void addSystem(FrameSystem& system);
   void removeSystem(FrameSystem& system);
@@ -173,6 +177,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
+  bool paused_ = false;
   bool behaviourHoles_ = false;
   std::vector<Handle<Behaviour>> pendingStarts_;
   int buildDepth_ = 0;

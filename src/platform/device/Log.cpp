@@ -45,11 +45,15 @@ Log::~Log() = default;
 
 std::unique_ptr<Log> Log::create(const std::filesystem::path& dataDir) {
   std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_sink_mt>()};
+  sinks.front()->set_level(spdlog::level::info);
   std::string problem;
-  if (auto file = openLogFile(dataDir, problem)) sinks.push_back(std::move(file));
+  if (auto file = openLogFile(dataDir, problem)) {
+    file->set_level(spdlog::level::debug);
+    sinks.push_back(std::move(file));
+  }
   auto logger = std::make_shared<spdlog::logger>("skylanes", sinks.begin(), sinks.end());
   logger->set_pattern(kPattern);
-  logger->set_level(spdlog::level::info);
+  logger->set_level(spdlog::level::debug);
   logger->flush_on(spdlog::level::info);  // a crash right after a line still leaves it in the file
   std::unique_ptr<Log> log(new Log(std::move(logger), nullptr));
   if (!problem.empty()) log->warn(problem);
@@ -69,6 +73,7 @@ void Log::clearLines() {
   if (memory_) memory_->clear();
 }
 
+void Log::debug(std::string_view text) { logger_->log(spdlog::level::debug, toSpdlog(text)); }
 void Log::info(std::string_view text) { logger_->log(spdlog::level::info, toSpdlog(text)); }
 void Log::warn(std::string_view text) { logger_->log(spdlog::level::warn, toSpdlog(text)); }
 void Log::error(std::string_view text) { logger_->log(spdlog::level::err, toSpdlog(text)); }

@@ -21,7 +21,8 @@ class MemorySink;
 
 class Log {
  public:
-  // stderr plus "skylanes.log" in dataDir (1 MiB per file, 3 files kept).
+  // stderr plus "skylanes.log" in dataDir (1 MiB per file, 3 files kept); debug lines only
+  // in the file.
   static std::unique_ptr<Log> create(const std::filesystem::path& dataDir);
   // In-memory only; lines() returns what was written.
   static std::unique_ptr<Log> forTests();
@@ -35,6 +36,8 @@ class Log {
   const std::vector<std::string>& lines() const;
   void clearLines();
 
+  // Debug lines go to the file only (a library's own chatter, such as the sound driver's).
+  void debug(std::string_view text);
   void info(std::string_view text);
   void warn(std::string_view text);
   void error(std::string_view text);

@@ -17,4 +17,13 @@ void HeadlessRunner::runSeconds(double seconds) {
   runFrames(static_cast<int>(std::llround(seconds / static_cast<double>(frameTime_))));
 }
 
+bool HeadlessRunner::runSeconds(double seconds, const std::function<bool()>& stop) {
+  const auto frames = std::llround(seconds / static_cast<double>(frameTime_));
+  for (long long i = 0; i < frames; ++i) {
+    if (stop && stop()) return false;
+    world_.step(frameTime_);
+  }
+  return true;
+}
+
 }  // namespace sky

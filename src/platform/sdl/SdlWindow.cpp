@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <epoxy/gl.h>
 
+#include "platform/render/Bitmap.h"
+
 namespace sky {
 
 namespace {
@@ -102,6 +104,18 @@ int SdlWindow::windowHeight() const {
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void SdlWindow::setIcon(const Bitmap& icon) {
+  if (icon.width <= 0 || icon.height <= 0) return;
+  // The surface only borrows the pixels; SDL copies them into the window's icon.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
 
 void SdlWindow::present() { SDL_GL_SwapWindow(window_); }
 

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace sky {
 
+struct Bitmap;
+
 class SdlWindow {
  public:
   struct Settings {
@@ -44,6 +46,9 @@ class SdlWindow {
   bool fullscreen() const;
   void setFullscreen(bool on);
   void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  // The title bar's text (UTF-8) and the window's icon (RGBA, rows from the top).
+  void setTitle(const std::string& title);
+  void setIcon(const Bitmap& icon);
   // Shows the frame drawn into the back buffer.
   void present();
 

@@ -12,6 +12,7 @@ class Device;
 class PictureSource;
 class TextSource;
 class GlRenderer;
+struct Bitmap;
 
 struct WindowOptions {
   std::string title = "Skylanes";
@@ -45,6 +46,19 @@ struct WindowOptions {
   std::function<void(GlRenderer&)> onRendererReady;
   // Called once, right after the first frame has been handed to the screen.
   std::function<void()> onFirstFrame;
+  // Called after every frame handed to the screen.
+  std::function<void()> onFrameShown;
+
+  // Hidden, minimised or without focus, the game's time stops and the program sleeps on
+  // events; `onPause(true)` then, and `onPause(false)` on its return (sound follows it).
+  bool pauseWhenHidden = true;
+  std::function<void(bool paused)> onPause;
+  // Asked every frame (and while paused, several times a second): true ends the run (Ctrl+C).
+  std::function<bool()> stopRequested;
+  // The title the window should show, asked every frame (the level being played); unset: `title`.
+  std::function<std::string()> titleNow;
+  // The window's icon (RGBA, rows from the top); unset: the desktop's default.
+  std::function<const Bitmap*()> icon;
 };
 
 // Reads "WxH" (for --size); false, leaving the numbers alone, when it is not two positive sizes.

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <exception>
 
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlPointerSource.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows rather than jumps
 constexpr float kVibrationShake = 0.25f;
+constexpr int kPausedWakeMs = 250;
 
 double refreshInterval(SDL_Window* window) {
   SDL_DisplayMode mode;
@@ -78,27 +81,66 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
   bool running = true, saveNow = false, presentedOnce = false;
   WindowedResult result;
 
-  while (running) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (pointer.handleEvent(e)) continue;
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        switch (e.key.keysym.sym) {
-          case SDLK_F11: window.toggleFullscreen(); break;
-          case SDLK_F12: saveNow = true; break;
-          case SDLK_F9:
-            if (options.onSaveReplay) options.onSaveReplay();
-            break;
-          case SDLK_ESCAPE:
-          case SDLK_AC_BACK:
-            if (!options.onEscape || !options.onEscape()) running = false;
-            break;
-          default: break;
-        }
+  // Hidden (minimised) or without focus, nobody plays: the game's time stops and the
+  // program sleeps on events. The window counts as focused and shown until told otherwise.
+  bool focused = true, shown = true, paused = false, redrawPaused = false;
+  auto setPaused = [&](bool on) {
+    if (on == paused) return;
+    paused = on;
+    world.applicationPaused(on);
+    if (options.onPause) options.onPause(on);
+    if (options.log) options.log(on ? "skylanes: paused (the window is hidden or lost focus)" : "skylanes: resumed");
+    // On return the game goes on where it was: the time away is not stepped.
+    last = SDL_GetPerformanceCounter();
+    owed = std::min(owed, kStep);
+  };
+  auto handle = [&](const SDL_Event& e) {
+    if (pointer.handleEvent(e)) return;
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: shown = false; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: shown = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: redrawPaused = paused; break;  // uncovered: show the paused frame again
+        default: break;
       }
     }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      switch (e.key.keysym.sym) {
+        case SDLK_F11: window.toggleFullscreen(); break;
+        case SDLK_F12: saveNow = true; break;
+        case SDLK_F9:
+          if (options.onSaveReplay) options.onSaveReplay();
+          break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+          if (!options.onEscape || !options.onEscape()) running = false;
+          break;
+        default: break;
+      }
+    }
+  };
+  std::string title;
+  if (options.icon)
+    if (const Bitmap* icon = options.icon()) window.setIcon(*icon);
+
+  while (running) {
+    SDL_Event e;
+    // Paused, the program sleeps until an event comes (waking now and then to see whether
+    // it was asked to stop: a signal does not wake the wait).
+    if (paused ? SDL_WaitEventTimeout(&e, kPausedWakeMs) : SDL_PollEvent(&e)) {
+      handle(e);
+      while (SDL_PollEvent(&e)) handle(e);
+    }
+    if (options.stopRequested && options.stopRequested()) running = false;
     if (!running) break;
+    setPaused(options.pauseWhenHidden && (!focused || !shown));
+    if (paused && !redrawPaused) continue;
 
     const int dw = window.drawableWidth(), dh = window.drawableHeight();
     pointer.setSurface(window.windowWidth(), window.windowHeight(), dw, dh);
@@ -106,13 +148,18 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
     world.events().setScreenSize(dw, dh);
     if (Camera* camera = Camera::main(world)) camera->setScreenSize(dw, dh);  // rays match the picture
 
+    if (options.titleNow)
+      if (std::string now = options.titleNow(); now != title) window.setTitle(title = std::move(now));
+
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    owed += std::min(static_cast<double>(frameStart - last) / static_cast<double>(frequency), kLongestFrame);
+    if (!paused) owed += std::min(static_cast<double>(frameStart - last) / static_cast<double>(frequency), kLongestFrame);
     last = frameStart;
     // As many fixed steps as real time asks for; a scene loaded by the last one gets one more
-    // at once, so its start steps run before anything is drawn.
+    // at once, so its start steps run before anything is drawn. Paused, an uncovered window
+    // is drawn again as it was, without a step.
+    redrawPaused = false;
     bool loaded = false;
-    while (owed >= kStep - 1e-9 || loaded) {
+    while (!paused && (owed >= kStep - 1e-9 || loaded)) {
       world.step(static_cast<float>(kStep));
       owed -= kStep;
       loaded = world.sceneLoadedThisFrame();
@@ -134,6 +181,7 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
       presentedOnce = true;
       if (options.onFirstFrame) options.onFirstFrame();
     }
+    if (options.onFrameShown) options.onFrameShown();
     if (lastFrame) running = false;
     // Vsync paces a real display; without one (or when it does not block) keep the same beat.
     waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);

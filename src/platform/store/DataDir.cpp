@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -32,7 +33,56 @@ std::filesystem::path homeDir() {
   return std::filesystem::current_path();
 }
 
+// An XDG base folder: the variable when it is an absolute path (the rules ignore a relative
+// one), else the default below the home folder.
+std::filesystem::path xdgHome(const char* variable, const std::filesystem::path& underHome) {
+  if (auto value = environment(variable); value && value->is_absolute()) return *value;
+  return homeDir() / underHome;
+}
+
+// A value of user-dirs.dirs: "$HOME/Pictures" or an absolute path, in double quotes.
+std::optional<std::filesystem::path> userDirValue(std::string value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.rfind("$HOME", 0) == 0) return homeDir().string() + value.substr(5);
+  if (!value.empty() && value.front() == '/') return std::filesystem::path(value);
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> picturesDir() {
+  std::optional<std::filesystem::path> found;
+  if (auto fromEnvironment = environment("XDG_PICTURES_DIR"))
+    found = userDirValue(fromEnvironment->string());
+  if (!found) {
+    std::ifstream file(xdgHome("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+    for (std::string line; std::getline(file, line);) {
+      const std::string key = "XDG_PICTURES_DIR=";
+      const auto start = line.find_first_not_of(" \t");
+      if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+      found = userDirValue(line.substr(start + key.size()));
+    }
+  }
+  std::error_code error;
+  if (!found || (*found / "").lexically_normal() == (homeDir() / "").lexically_normal() || !std::filesystem::is_directory(*found, error))
+    return std::nullopt;
+  return found;
+}
+
+DataFolders resolveDataFolders(const std::optional<std::filesystem::path>& commandLineOverride) {
+  std::optional<std::filesystem::path> together;
+  if (commandLineOverride && !commandLineOverride->empty())
+    together = *commandLineOverride;
+  else if (auto fromEnvironment = environment("SKYLANES_DATA_DIR"))
+    together = *fromEnvironment;
+  if (together) return {*together, *together, *together, *together};
+  DataFolders folders;
+  folders.data = xdgHome("XDG_DATA_HOME", ".local/share") / "skylanes";
+  folders.cache = xdgHome("XDG_CACHE_HOME", ".cache") / "skylanes";
+  folders.state = xdgHome("XDG_STATE_HOME", ".local/state") / "skylanes";
+  folders.screenshots = picturesDir().value_or(folders.data);
+  return folders;
+}
 
 std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& commandLineOverride) {
   if (commandLineOverride && !commandLineOverride->empty()) return *commandLineOverride;

@@ -10,6 +10,23 @@ namespace sky {
 
 std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& commandLineOverride);
 
+// Where each kind of file goes. With --data-dir (or SKYLANES_DATA_DIR) all of them are in that
+// one folder; otherwise where the XDG rules put them: progress in $XDG_DATA_HOME/skylanes,
+// caches (kept shader programs, clips) in $XDG_CACHE_HOME/skylanes, the log in
+// $XDG_STATE_HOME/skylanes, screenshots in the pictures folder when there is one.
+struct DataFolders {
+  std::filesystem::path data;         // the stores, the lock, replays
+  std::filesystem::path cache;        // shaders/ and sounds/
+  std::filesystem::path state;        // skylanes.log
+  std::filesystem::path screenshots;  // F12
+};
+DataFolders resolveDataFolders(const std::optional<std::filesystem::path>& commandLineOverride);
+
+// The XDG pictures folder as `xdg-user-dir PICTURES` finds it ($XDG_PICTURES_DIR, else
+// user-dirs.dirs in $XDG_CONFIG_HOME or ~/.config), when it is set, is not the home folder
+// itself (the rules' way of turning it off) and exists.
+std::optional<std::filesystem::path> picturesDir();
+
 // The game's files are private to the player: the data folder is made 0700 (and an existing
 // one that already holds the game's files is tightened to it), whatever the umask. False,
 // with why in `problem`, when the folder cannot be made.

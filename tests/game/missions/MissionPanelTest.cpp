@@ -236,6 +236,29 @@ TEST_F(Missions, AMidnightWhileThePanelIsClosedClearsNothing) {
   EXPECT_EQ(rowText(0), "Win a level(1/1)");
 }
 
+// Put away, the game's time stops but the clock does not: back, the open panel counts to the
+// real midnight, and a midnight passed while away ends the period as the countdown would have.
+TEST_F(Missions, BackFromAPauseTheCountdownReadsTheClockAndAMidnightAwayEndsThePeriod) {
+  clock->set(*parseDateTime("2026-06-15 23:00:00"));
+  setCounters({1, 1, 0, 0});
+  playLevel(1);
+  openPanel();
+  Text& countdown = *item("MissionPanel/Card/CountDown").getComponent<Text>();
+  run.runSeconds(1.1);
+  EXPECT_EQ(countdown.text(), "00:59:59");
+  world.applicationPaused(true);
+  clock->set(*parseDateTime("2026-06-15 23:30:00"));
+  world.applicationPaused(false);
+  EXPECT_EQ(countdown.text(), "00:30:00");
+  EXPECT_EQ(counters(), (std::vector<int>{1, 1, 0, 0}));
+  world.applicationPaused(true);
+  clock->set(*parseDateTime("2026-06-16 00:00:05"));
+  world.applicationPaused(false);
+  EXPECT_EQ(countdown.text(), "23:59:55");
+  EXPECT_EQ(counters(), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(rowText(0), "Win a level(0/1)");
+}
+
 TEST_F(Missions, TheCountdownRunsToTheMidnightThatStartsTheNextDay) {
   const struct {
     const char* now;

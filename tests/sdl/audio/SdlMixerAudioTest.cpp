@@ -104,6 +104,37 @@ TEST_F(SdlMixerAudioTest, MusicLoopsUntilStopped) {
   EXPECT_FALSE(audio.musicPlaying());
 }
 
+// Put away, every sound holds; back, what was playing goes on and what the game had paused
+// itself stays paused. A one-shot held for longer than it lasts has not run out meanwhile.
+TEST_F(SdlMixerAudioTest, SuspendHoldsEverySoundAndResumesOnlyWhatItHeld) {
+  SdlMixerAudio audio;
+  const auto coin = ClipSynth::coin(), loop = ClipSynth::engineLoop();
+  coin->wav();  // made beforehand, so the short one-shot starts right before the suspend
+  loop->wav();
+  // SDL_mixer marks a paused channel with SDL's tick count at the pause, and 0 reads as "not
+  // paused": in a fresh process the pauses wait for SDL's clock to pass its first millisecond.
+  ASSERT_TRUE(audio.open());
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto shot = audio.openVoice(), hum = audio.openVoice(), held = audio.openVoice();
+  audio.play(hum, loop, 0.4f, true);
+  audio.play(held, loop, 0.4f, true);
+  audio.pause(held);
+  audio.playMusic(coin, 0.4f, true);
+  audio.play(shot, coin, 1.0f, false);  // 0.25 s
+  ASSERT_TRUE(audio.playing(shot));
+  audio.suspend(true);
+  EXPECT_TRUE(audio.suspended());
+  for (auto v : {shot, hum, held}) EXPECT_FALSE(audio.playing(v)) << v;
+  EXPECT_FALSE(audio.musicPlaying());
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  audio.suspend(false);
+  EXPECT_TRUE(audio.playing(shot));
+  EXPECT_TRUE(audio.playing(hum));
+  EXPECT_FALSE(audio.playing(held));
+  EXPECT_TRUE(audio.musicPlaying());
+  EXPECT_TRUE(within2s([&] { return !audio.playing(shot); }));
+}
+
 TEST_F(SdlMixerAudioTest, SourcesOfAWorldPlayThroughIt) {
   SdlMixerAudio audio;
   AudioDevice device(audio);

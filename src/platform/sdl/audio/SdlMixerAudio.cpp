@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/audio/AlsaErrors.h"
 #include "platform/sdl/audio/MixerLibrary.h"
 
 namespace sky {
@@ -16,11 +17,13 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlMixerAudio::SdlMixerAudio(Report log) : log_(std::move(log)) {}
+SdlMixerAudio::SdlMixerAudio(Report log, Report debug) : log_(std::move(log)), debug_(std::move(debug)) {}
 
 bool SdlMixerAudio::open() {
   if (tried_) return open_;
   tried_ = true;
+  // Without a card ALSA says so in many lines of its own; they go to the log's file instead.
+  routeAlsaErrors(debug_ ? debug_ : [](const std::string&) {});
   std::string missing;
   mix_ = MixerLibrary::load(missing);
   if (!mix_) {
@@ -152,6 +155,27 @@ void SdlMixerAudio::setMusicVolume(float volume) {
 }
 
 bool SdlMixerAudio::musicPlaying() const { return open_ && mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0; }
+
+void SdlMixerAudio::suspend(bool on) {
+  if (on == suspended_) return;
+  suspended_ = on;
+  if (!open_) return;
+  if (on) {
+    heldChannels_.clear();
+    for (std::size_t c = 0; c < channelUsed_.size(); ++c)
+      if (mix_->Playing(static_cast<int>(c)) != 0 && mix_->Paused(static_cast<int>(c)) == 0) {
+        mix_->Pause(static_cast<int>(c));
+        heldChannels_.push_back(static_cast<int>(c));
+      }
+    heldMusic_ = mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0;
+    if (heldMusic_) mix_->PauseMusic();
+    return;
+  }
+  for (int c : heldChannels_) mix_->Resume(c);
+  heldChannels_.clear();
+  if (heldMusic_) mix_->ResumeMusic();
+  heldMusic_ = false;
+}
 
 void SdlMixerAudio::update(double /*realSeconds*/, std::uint64_t /*frame*/) {
   // A channel that ran to its end lets go of its clip.

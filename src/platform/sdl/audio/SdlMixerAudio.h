@@ -26,8 +26,9 @@ class SdlMixerAudio : public AudioBackend {
   using Report = std::function<void(const std::string&)>;
 
   // Opens nothing yet; SDL's audio subsystem is started at the first open and ended with
-  // the object. `log` gets the one line about a missing device.
-  explicit SdlMixerAudio(Report log = {});
+  // the object. `log` gets the one line about a missing device; `debug` the sound driver's
+  // own error lines (ALSA's), which would otherwise go to stderr.
+  explicit SdlMixerAudio(Report log = {}, Report debug = {});
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -54,6 +55,11 @@ class SdlMixerAudio : public AudioBackend {
   void setMusicVolume(float volume) override;
   bool musicPlaying() const override;
 
+  // The program was put away: every channel and the music hold where they are, and go on
+  // when it returns (channels the game had paused itself stay paused).
+  void suspend(bool on);
+  bool suspended() const { return suspended_; }
+
   // Frees the sound data of clips nobody holds any more.
   void update(double realSeconds, std::uint64_t frame) override;
 
@@ -67,6 +73,7 @@ class SdlMixerAudio : public AudioBackend {
   bool valid(Voice voice) const;
 
   Report log_;
+  Report debug_;
   const MixerLibrary* mix_ = nullptr;  // loaded at the first open
   bool tried_ = false;  // the device is opened once, at the first need
   bool open_ = false;
@@ -75,6 +82,9 @@ class SdlMixerAudio : public AudioBackend {
   std::vector<bool> channelUsed_;
   Mix_Music* music_ = nullptr;
   std::shared_ptr<const AudioClip> musicClip_;  // the music streams from its wav() while it plays
+  bool suspended_ = false;
+  std::vector<int> heldChannels_;  // the channels suspend() paused
+  bool heldMusic_ = false;
 };
 
 }  // namespace sky

@@ -1,5 +1,7 @@
 #include "platform/sdl/text/TextRasterizer.h"
 
+#include "platform/sdl/text/FontLookup.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxOpenFonts = 48;  // sizes in use at once; more closes them all
 
-enum FontFile { kRegular, kBold, kChinese };
+enum FontFile { kRegular, kBold, kChinese, kArabic, kArabicBold };
 
 std::uint32_t packColour(const Vec4& c) {
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -60,7 +62,7 @@ struct TextRasterizer::Line {
   int width = 0;
 };
 
-TextRasterizer::TextRasterizer(Report log) : TextRasterizer(std::move(log), Fonts()) {}
+TextRasterizer::TextRasterizer(Report log) : TextRasterizer(log, systemFonts(log)) {}
 
 TextRasterizer::TextRasterizer(Report log, Fonts fonts, std::size_t cacheEntries)
     : log_(std::move(log)), files_(std::move(fonts)), capacity_(std::max<std::size_t>(1, cacheEntries)) {}
@@ -133,19 +135,28 @@ TTF_Font* TextRasterizer::font(BidiText::Face face, bool bold, int size) {
     }
     ttfStarted_ = true;
   }
-  // Latin and Arabic share DejaVu Sans; Chinese has its own face, made bold by SDL_ttf.
-  const int preferred = face == BidiText::Face::Chinese ? kChinese : bold ? kBold : kRegular;
+  // Each script has its own face (Latin and Arabic are often the same file); Chinese is made
+  // bold by SDL_ttf.
+  const int preferred = face == BidiText::Face::Chinese  ? kChinese
+                        : face == BidiText::Face::Arabic ? (bold ? kArabicBold : kArabic)
+                        : bold                           ? kBold
+                                                         : kRegular;
   const int fallback = preferred == kChinese ? kRegular : kChinese;
   for (int file : {preferred, fallback}) {
     const auto key = std::make_tuple(file, bold, size);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& path = file == kRegular ? files_.regular : file == kBold ? files_.bold : files_.chinese;
+    const std::string& path = file == kRegular      ? files_.regular
+                              : file == kBold       ? files_.bold
+                              : file == kArabic     ? files_.arabic
+                              : file == kArabicBold ? files_.arabicBold
+                                                    : files_.chinese;
     if (badFiles_.count(path)) continue;
     if (fonts_.size() >= kMaxOpenFonts) {
       for (auto& [k, f] : fonts_) TTF_CloseFont(f);
       fonts_.clear();
     }
-    TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), size, 0);
+    const auto index = files_.faceIndex.find(path);
+    TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), size, index == files_.faceIndex.end() ? 0 : index->second);
     if (!opened) {
       badFiles_[path] = true;
       report("Cannot open the font " + path + " (" + TTF_GetError() +

@@ -26,14 +26,17 @@ class TextRasterizer : public TextSource {
  public:
   using Report = std::function<void(const std::string&)>;
 
-  // Font files; the Chinese one is a collection, its first face is used.
+  // Font files (Debian's by default); a collection's face is chosen by `faceIndex` (absent: 0).
   struct Fonts {
     std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::string chinese = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    std::string arabic = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string arabicBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::map<std::string, int> faceIndex;
   };
 
-  // The Debian font files and room for 256 texts.
+  // The fonts fontconfig finds (systemFonts) and room for 256 texts.
   explicit TextRasterizer(Report log = {});
   TextRasterizer(Report log, Fonts fonts, std::size_t cacheEntries = 256);
   ~TextRasterizer() override;
