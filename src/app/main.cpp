@@ -445,6 +445,13 @@ int main(int argc, char** argv) {
   CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
   show->add_option("n", showN, "Level number")->required();
   show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
+  std::vector<int> proveNumbers;
+  std::string proveDir = checkDir;
+  std::optional<std::string> proveOut;
+  CLI::App* prove = levels->add_subcommand("prove", "Win levels with the built-in solver on the real game, headless");
+  prove->add_option("n", proveNumbers, "Level numbers (default: every level of the folder)")->check(kLevel);
+  prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
+  prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
 
   // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
   // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
@@ -462,6 +469,9 @@ int main(int argc, char** argv) {
   o.adFillGiven = app.count("--ad-fill") > 0;
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
+  if (*prove)
+    return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
+                            std::cout, std::cerr);
   if (*show) {
     int w = 0, h = 0;
     if (!sky::parseWindowSize(showSize, w, h)) {
