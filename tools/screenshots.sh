@@ -35,7 +35,7 @@ shot landing 6.55 --script "$scripts/draw-level1.txt"
 shot win 8.0 --script "$scripts/draw-level1.txt"
 shot crash 7.0 --level 4 --script "$scripts/crash-level4.txt"
 shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
-for n in 13 14 15 16 17 18 30; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
+for n in 13 14 15 16 17 18 30 46 52 62 78 100; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
 shot advert 6.0 --script "$scripts/advert.txt"
 shot settings-english 4.5 --script "$scripts/settings-sound-off.txt"
 shot settings-chinese 4.5 --script "$scripts/settings-chinese-vibration-off.txt"
