@@ -109,10 +109,12 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
     const solver::LevelProof proof = solver::proveLevel(*p.level, n);
     char line[256];
     char gap[32] = "none cross";
+    char margin[32] = "none (one flier)";
+    if (proof.tightestMargin >= 0.0f) std::snprintf(margin, sizeof margin, "%.2f", proof.tightestMargin);
     if (proof.tightestTimeGap >= 0.0f) std::snprintf(gap, sizeof gap, "%.2f s", proof.tightestTimeGap);
-    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %.2f, time gap %s, %.3f s",
+    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %s, time gap %s, %.3f s",
                   n, proof.won ? "won" : "NOT WON", proof.effort, proof.modelTries, proof.gamePlays,
-                  proof.tightestMargin, gap, proof.seconds);
+                  margin, gap, proof.seconds);
     out << line;
     if (!proof.won) out << " (" << proof.failure << ")";
     out << "\n";
