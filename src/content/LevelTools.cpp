@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
+#include "solver/LevelCurve.h"
 #include "solver/Solver.h"
 
 namespace sky {
@@ -141,6 +142,33 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
                 flight > 0.0 ? 100.0 * spent / flight : 0.0);
   out << sum;
   return lost == 0 ? 0 : 1;
+}
+
+int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,
+                std::ostream& err) {
+  const std::vector<int> numbers = levelNumbersIn(dir);
+  if (numbers.empty()) {
+    err << dir.string() << ": no level files (N.json) here\n";
+    return 1;
+  }
+  std::vector<std::pair<int, solver::LevelProof>> proofs;
+  int lost = 0;
+  for (int n : numbers) {
+    LevelParse p = loadLevelFile(dir, n);
+    solver::LevelProof proof;
+    if (p.level) proof = solver::proveLevel(*p.level, n);
+    lost += proof.won ? 0 : 1;
+    proofs.emplace_back(n, std::move(proof));
+  }
+  std::string problem;
+  if (!paint(solver::LevelCurve::of(proofs), file, &problem)) {
+    err << problem << "\n";
+    return 1;
+  }
+  out << file << ": " << numbers.size() << " levels drawn";
+  if (lost > 0) out << ", " << lost << " of them not won (grey)";
+  out << "\n";
+  return 0;
 }
 
 }  // namespace sky
