@@ -21,9 +21,11 @@ namespace sky::solver {
 
 namespace {
 
-// A fresh launch: the level scene starts about 2 s in; the daily reward is taken and the
-// home panel left by 3.8 s (taps for a 540 x 1080 window, scaled to others).
-constexpr double kFirstStroke = 248 * FingerScript::kFrame;  // a whole number of bob cycles after the judge's
+// A fresh launch: the level scene starts 2 s in; the daily reward is taken and the home panel
+// tapped by 3.8 s (taps for a 540 x 1080 window, scaled to others), gone 0.6 s later. The first
+// stroke comes as long after the level's start as the judge's, plus two whole bobs of the
+// idle planes (2 s each), so the finger meets them at the same height.
+constexpr double kFirstStroke = (121 + GameJudge::kSettleFrames + 1 + 240) * FingerScript::kFrame;
 constexpr double kFlightMargin = 4.0;  // seconds of flight allowed past the model's last landing
 
 }  // namespace

@@ -21,7 +21,7 @@ struct SolverOptions {
 struct LevelProof {
   bool won = false;
   long effort = 0;              // candidate plays tried: on the model and on the game
-  float tightestMargin = 0;     // the closest two fliers came, in units
+  float tightestMargin = 0;     // the closest two fliers came, in units; -1: the level has one flier
   float tightestTimeGap = 0;    // the smallest time between two paths where they cross; -1: none cross
   double seconds = 0;           // spent proving
   double flightSeconds = 0;     // the winning plan's flight, from the last lift to the win
