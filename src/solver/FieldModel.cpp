@@ -21,6 +21,26 @@ bool Strip::contains(Vec2 p, float grow) const {
   return std::abs(glm::dot(d, across)) <= half.x + grow && std::abs(glm::dot(d, along)) <= half.y + grow;
 }
 
+float Strip::firstEntry(Vec2 a, Vec2 b, float grow) const {
+  // The leg in the strip's own axes, clipped against the grown rectangle.
+  const Vec2 p(glm::dot(a - centre, across), glm::dot(a - centre, along));
+  const Vec2 d(glm::dot(b - a, across), glm::dot(b - a, along));
+  float enter = 0.0f, leave = 1.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float lo = -half[axis] - grow, hi = half[axis] + grow;
+    if (std::abs(d[axis]) < 1e-9f) {
+      if (p[axis] < lo || p[axis] > hi) return -1.0f;
+      continue;
+    }
+    float t0 = (lo - p[axis]) / d[axis], t1 = (hi - p[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return -1.0f;
+  }
+  return enter;
+}
+
 Vec2 Strip::nearestInside(Vec2 p, float inset) const {
   const Vec2 d = p - centre;
   const float a = std::clamp(glm::dot(d, across), -std::max(half.x - inset, 0.0f), std::max(half.x - inset, 0.0f));
@@ -95,8 +115,10 @@ Vec2 FieldModel::fingerOn(const Flier& f) const {
 }
 
 bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
+  // The finger may go past the field's edge as long as it stays on screen: the floor's
+  // collider reaches well beyond the field.
   const Vec2 half = fieldHalf();
-  if (std::abs(p.x) > half.x - 0.3f || std::abs(p.y) > half.y - 0.3f) return false;
+  if (std::abs(p.x) > half.x + kFloorBeyond || std::abs(p.y) > half.y + kFloorBeyond) return false;
   for (std::size_t i = 0; i < fliers_.size(); ++i) {
     const Flier& f = fliers_[i];
     if (f.kind == FlierKind::Missile) continue;  // the cannon, below

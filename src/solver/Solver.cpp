@@ -26,7 +26,8 @@ namespace {
 // stroke comes as long after the level's start as the judge's, plus two whole bobs of the
 // idle planes (2 s each), so the finger meets them at the same height.
 constexpr double kFirstStroke = (121 + GameJudge::kSettleFrames + 1 + 240) * FingerScript::kFrame;
-constexpr double kFlightMargin = 4.0;  // seconds of flight allowed past the model's last landing
+constexpr double kFlightMargin = 4.0;
+constexpr float kLeastSafety = 0.1f;  // units beyond the colliders' reach, the least the model keeps  // seconds of flight allowed past the model's last landing
 
 }  // namespace
 
@@ -36,7 +37,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
   GameJudge judge(level, number, options.width, options.height);
   FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
   float safety = options.safety;
-  for (int round = 0; round < 3 && !proof.won && proof.gamePlays < options.maxGamePlays; ++round) {
+  for (int round = 0; round < 4 && !proof.won && proof.gamePlays < options.maxGamePlays; ++round) {
     PlanSearch search(model, safety);
     int lostThisRound = 0;
     search.run(
@@ -64,9 +65,15 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
         },
         options.maxModelTries - proof.modelTries);
     proof.modelTries += search.effort();
+    if (proof.won) break;
     if (lostThisRound == 0) {
-      if (!proof.won) proof.failure = "no plan found on the model";
-      break;
+      // Nothing fits with this much room: once, try with less (the game still judges).
+      if (safety <= kLeastSafety) {
+        proof.failure = "no plan found on the model";
+        break;
+      }
+      safety = kLeastSafety;
+      continue;
     }
     safety += 0.3f;
   }
