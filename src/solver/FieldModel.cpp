@@ -119,23 +119,37 @@ bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
   // collider reaches well beyond the field.
   const Vec2 half = fieldHalf();
   if (std::abs(p.x) > half.x + kFloorBeyond || std::abs(p.y) > half.y + kFloorBeyond) return false;
-  for (std::size_t i = 0; i < fliers_.size(); ++i) {
-    const Flier& f = fliers_[i];
-    if (f.kind == FlierKind::Missile) continue;  // the cannon, below
-    if (glm::distance(p, f.start) < (f.kind == FlierKind::Plane ? 1.5f : 1.3f)) return false;
-  }
-  if (cannon_ && glm::distance(p, cannon_->at) < 1.2f) return false;
   const Flier& me = fliers_[static_cast<std::size_t>(who)];
+  if (last && me.kind == FlierKind::Plane && me.tarmac < 0) return false;
   for (std::size_t i = 0; i < strips_.size(); ++i) {
     const bool mine = static_cast<int>(i) == me.tarmac;
     if (mine && last) {
       if (!strips_[i].contains(p)) return false;
-      continue;
+    } else if (strips_[i].contains(p, 0.3f)) {
+      return false;
     }
-    if (strips_[i].contains(p, 0.3f)) return false;
   }
-  if (last && me.kind == FlierKind::Plane && me.tarmac < 0) return false;
-  const Vec2 pixel = fingerFor(p);
+  // The ray to the point must meet nothing on its way down: seen in perspective, a flier or
+  // the cannon hides the floor a little farther out from the middle of the screen than it
+  // stands, and a strip's top the same.
+  const Vec2 aim = fingerFor(p);
+  for (float y : {1.0f, 1.75f, 2.5f, 3.0f}) {
+    const Vec2 q = view_.crossing(aim, y);
+    for (const Flier& f : fliers_) {
+      if (f.kind == FlierKind::Missile) continue;  // the cannon, below
+      if (glm::distance(q, f.start) < (f.kind == FlierKind::Plane ? 1.3f : 1.2f)) return false;
+    }
+  }
+  if (cannon_)
+    for (float y : {0.8f, 1.6f})
+      if (glm::distance(view_.crossing(aim, y), cannon_->at) < 1.0f) return false;
+  if (!last || me.kind != FlierKind::Plane)
+    for (float y : {1.1f, kTarmacTop}) {
+      const Vec2 q = view_.crossing(aim, y);
+      for (const Strip& s : strips_)
+        if (s.contains(q, 0.2f)) return false;
+    }
+  const Vec2 pixel = aim;
   if (!view_.onScreen(pixel, 4.0f)) return false;
   const int columns = static_cast<int>(view_.screenSize().x) / kCell + 1;
   const std::size_t cell =

@@ -141,5 +141,22 @@ TEST(FieldModel, TheFingerAimsWhereTheCameraShowsThePoint) {
   EXPECT_FALSE(judge.overInterface({270.0f, 540.0f}));
 }
 
+TEST(FieldModel, NoPointWhereAFlierHidesTheFloorFromTheCamera) {
+  // Seen from the camera above the middle, a plane at (1.5, -7) hides the floor just beyond
+  // it: a ray to (1.5, -8.5) meets the plane first, and the path would take the plane's point.
+  const LevelData level = parsed(R"({
+    "planes": [{"colour": "Red", "position": [1.5, -7]}],
+    "tarmacs": [{"colour": "Red", "position": [1.5, 7]}]
+  })");
+  GameJudge judge(level, 1, 540, 1080);
+  FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
+  EXPECT_FALSE(model.goodPoint({1.5f, -8.5f}, 0, false));
+  EXPECT_TRUE(model.goodPoint({1.5f, -5.3f}, 0, false));  // as far on the side towards the middle
+  // Near the strip: only the last point may lie on it, and it must.
+  EXPECT_FALSE(model.goodPoint({1.5f, 6.5f}, 0, false));
+  EXPECT_TRUE(model.goodPoint({1.5f, 6.5f}, 0, true));
+  EXPECT_FALSE(model.goodPoint({-3.0f, 0.0f}, 0, true));
+}
+
 }  // namespace
 }  // namespace sky::solver
