@@ -119,6 +119,10 @@ TEST(Track, AStopLeavesItWhereItWasThen) {
   EXPECT_NEAR(t.at(10.0f).y, 3.5f, 1e-4f);
   EXPECT_EQ(t.visits({7, 6}, 1.0f), 0);
   EXPECT_EQ(t.visits({7, 3}, 1.0f), 1);
+  // Past a point and back towards it without ever leaving its circle: two approaches.
+  const Track there = Track::along({{-2, 0.3f}, {0.8f, 0.3f}, {-2, 0.6f}}, 7.0f);
+  EXPECT_EQ(there.visits({0, 0}, 1.0f), 2);
+  EXPECT_EQ(Track::along({{-2, 0.3f}, {2, 0.3f}}, 7.0f).visits({0, 0}, 1.0f), 1);
 }
 
 TEST(FieldModel, TheFingerAimsWhereTheCameraShowsThePoint) {
