@@ -92,6 +92,23 @@ FieldModel::FieldModel(const LevelData& level, const View& view, std::function<b
   interfaceCells_.assign(static_cast<std::size_t>((static_cast<int>(screen.x) / kCell + 1) *
                                                   (static_cast<int>(screen.y) / kCell + 1)),
                          -1);
+  // The finger picks each flier at its middle, or, where the interface covers that, as near
+  // the middle as the flier's pick collider allows.
+  for (Flier& f : fliers_) {
+    const float reach = f.kind == FlierKind::Missile ? 0.5f : 0.6f;
+    f.touchable = false;
+    for (float r : {0.0f, 0.3f, reach})
+      for (int k = 0; k < (r == 0.0f ? 1 : 8) && !f.touchable; ++k) {
+        const float a = glm::radians(45.0f * static_cast<float>(k));
+        const Vec2 at = f.start + Vec2(std::sin(a), std::cos(a)) * r;
+        const Vec2 pixel = pickAt(f, at);
+        if (view_.onScreen(pixel, 4.0f) && !overInterfaceCell(pixel)) {
+          f.touch = at;
+          f.touchable = true;
+        }
+      }
+    if (!f.touchable) f.touch = f.start;
+  }
 }
 
 const Strip* FieldModel::stripUnder(Vec2 p) const {
@@ -105,13 +122,35 @@ Vec2 FieldModel::fingerFor(Vec2 p) const {
   return view_.toScreen({p.x, height, p.y});
 }
 
-Vec2 FieldModel::fingerOn(const Flier& f) const {
+Vec2 FieldModel::pickAt(const Flier& f, Vec2 point) const {
+  // The ray meets the top of what the finger picks: a bobbing plane's sphere (its middle
+  // about 1.75 up, radius 1), the drone's (1.5 up, radius 0.9), the cannon's flat top.
+  const Vec2 off = point - f.start;
+  const float o2 = glm::dot(off, off);
   switch (f.kind) {
-    case FlierKind::Plane: return view_.toScreen({f.start.x, kPickHeight, f.start.y});
-    case FlierKind::Drone: return view_.toScreen({f.start.x, kDronePickHeight, f.start.y});
-    case FlierKind::Missile: return view_.toScreen({f.start.x, kCannonTop, f.start.y});
+    case FlierKind::Plane: return view_.toScreen({point.x, 1.75f + std::sqrt(std::max(1.0f - o2, 0.0f)), point.y});
+    case FlierKind::Drone: return view_.toScreen({point.x, 1.5f + std::sqrt(std::max(0.81f - o2, 0.0f)), point.y});
+    case FlierKind::Missile: return view_.toScreen({point.x, kCannonTop, point.y});
   }
   return {};
+}
+
+Vec2 FieldModel::fingerOn(const Flier& f) const { return pickAt(f, f.touch); }
+
+bool FieldModel::overInterfaceCell(Vec2 pixel) const {
+  const int columns = static_cast<int>(view_.screenSize().x) / kCell + 1;
+  const std::size_t cell =
+      static_cast<std::size_t>(static_cast<int>(pixel.y) / kCell * columns + static_cast<int>(pixel.x) / kCell);
+  if (cell >= interfaceCells_.size()) return true;
+  if (interfaceCells_[cell] < 0) {
+    // The whole cell, corners included, must be clear of the interface.
+    const Vec2 corner(static_cast<float>(static_cast<int>(pixel.x) / kCell * kCell),
+                      static_cast<float>(static_cast<int>(pixel.y) / kCell * kCell));
+    bool over = false;
+    for (Vec2 d : {Vec2(0, 0), Vec2(kCell, 0), Vec2(0, kCell), Vec2(kCell, kCell)}) over = over || overInterface_(corner + d);
+    interfaceCells_[cell] = over ? 1 : 0;
+  }
+  return interfaceCells_[cell] == 1;
 }
 
 bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
@@ -119,38 +158,37 @@ bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
   // collider reaches well beyond the field.
   const Vec2 half = fieldHalf();
   if (std::abs(p.x) > half.x + kFloorBeyond || std::abs(p.y) > half.y + kFloorBeyond) return false;
-  for (std::size_t i = 0; i < fliers_.size(); ++i) {
-    const Flier& f = fliers_[i];
-    if (f.kind == FlierKind::Missile) continue;  // the cannon, below
-    if (glm::distance(p, f.start) < (f.kind == FlierKind::Plane ? 1.5f : 1.3f)) return false;
-  }
-  if (cannon_ && glm::distance(p, cannon_->at) < 1.2f) return false;
   const Flier& me = fliers_[static_cast<std::size_t>(who)];
+  if (last && me.kind == FlierKind::Plane && me.tarmac < 0) return false;
   for (std::size_t i = 0; i < strips_.size(); ++i) {
     const bool mine = static_cast<int>(i) == me.tarmac;
     if (mine && last) {
       if (!strips_[i].contains(p)) return false;
-      continue;
+    } else if (strips_[i].contains(p, 0.3f)) {
+      return false;
     }
-    if (strips_[i].contains(p, 0.3f)) return false;
   }
-  if (last && me.kind == FlierKind::Plane && me.tarmac < 0) return false;
-  const Vec2 pixel = fingerFor(p);
-  if (!view_.onScreen(pixel, 4.0f)) return false;
-  const int columns = static_cast<int>(view_.screenSize().x) / kCell + 1;
-  const std::size_t cell =
-      static_cast<std::size_t>(static_cast<int>(pixel.y) / kCell * columns + static_cast<int>(pixel.x) / kCell);
-  if (cell < interfaceCells_.size()) {
-    if (interfaceCells_[cell] < 0) {
-      // The whole cell, corners included, must be clear of the interface.
-      const Vec2 corner(static_cast<float>(static_cast<int>(pixel.x) / kCell * kCell),
-                        static_cast<float>(static_cast<int>(pixel.y) / kCell * kCell));
-      bool over = false;
-      for (Vec2 d : {Vec2(0, 0), Vec2(kCell, 0), Vec2(0, kCell), Vec2(kCell, kCell)}) over = over || overInterface_(corner + d);
-      interfaceCells_[cell] = over ? 1 : 0;
+  // The ray to the point must meet nothing on its way down: seen in perspective, a flier or
+  // the cannon hides the floor a little farther out from the middle of the screen than it
+  // stands, and a strip's top the same.
+  const Vec2 aim = fingerFor(p);
+  for (float y : {1.0f, 1.75f, 2.5f, 3.0f}) {
+    const Vec2 q = view_.crossing(aim, y);
+    for (const Flier& f : fliers_) {
+      if (f.kind == FlierKind::Missile) continue;  // the cannon, below
+      if (glm::distance(q, f.start) < (f.kind == FlierKind::Plane ? 1.3f : 1.2f)) return false;
     }
-    if (interfaceCells_[cell] == 1) return false;
   }
+  if (cannon_)
+    for (float y : {0.8f, 1.6f})
+      if (glm::distance(view_.crossing(aim, y), cannon_->at) < 1.0f) return false;
+  if (!last || me.kind != FlierKind::Plane)
+    for (float y : {1.1f, kTarmacTop}) {
+      const Vec2 q = view_.crossing(aim, y);
+      for (const Strip& s : strips_)
+        if (s.contains(q, 0.2f)) return false;
+    }
+  if (!view_.onScreen(aim, 4.0f) || overInterfaceCell(aim)) return false;
   return true;
 }
 

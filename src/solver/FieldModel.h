@@ -22,6 +22,8 @@ struct Flier {
   Vec2 start{0.0f};
   float radius = 0.0f;  // reach of its crash box, any way it turns
   int tarmac = -1;      // planes: their strip
+  Vec2 touch{0.0f};     // where the finger picks it: its middle, or beside it when the interface covers that
+  bool touchable = true;
 };
 
 struct Strip {
@@ -87,7 +89,8 @@ class FieldModel {
   // Where the finger goes for a path point: the screen point whose ray meets the field
   // (or a strip's top) at p.
   Vec2 fingerFor(Vec2 p) const;
-  // Where the finger touches a flier to pick it.
+  // Where the finger touches a flier to pick it (screen pixels); the path's first point
+  // lies at the flier's `touch`.
   Vec2 fingerOn(const Flier& f) const;
 
   // The strip a point lies on (its top is what the finger's ray meets there), or null.
@@ -103,6 +106,8 @@ class FieldModel {
   std::vector<DriftingCloud> drifting_;
   std::optional<Hazard> cannon_;
   mutable std::vector<signed char> interfaceCells_;  // remembered answers, by 8-pixel cell
+  bool overInterfaceCell(Vec2 pixel) const;
+  Vec2 pickAt(const Flier& f, Vec2 point) const;
 };
 
 }  // namespace sky::solver

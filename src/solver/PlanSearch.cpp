@@ -15,7 +15,6 @@ constexpr float kLandsWithin = 0.75f;    // the crash box touches the strip by t
 constexpr float kTouchesWithin = 1.1f;   // ... and at the earliest
 constexpr float kUfoGoneAfter = 0.55f;   // a UFO hides 0.5 s after the missile's hit
 constexpr float kMissileGoneAfter = 0.35f;  // a missile hides 0.3 s after it explodes
-constexpr float kCloudWatch = 2.5f;      // seconds past its end a plane still meets drifting clouds
 
 // The first moment, from leg `fromLeg` on, that the track is within `grow` of the strip.
 float firstOnStrip(const Track& t, const Strip& s, float grow, std::size_t fromLeg) {
@@ -63,8 +62,10 @@ bool PlanSearch::finish(int who, std::vector<Vec2> points, Candidate& c) const {
   for (std::size_t i = 1; i < points.size(); ++i)
     if (glm::distance(points[i - 1], points[i]) < 0.3f) return false;  // the finger must move to add a point
 
+  if (!f.touchable) return false;
   c.points = points;
-  c.track = Track::along(points, kSpeed);
+  // The first leg takes as long as the finger's first two points are apart.
+  c.track = Track::along(points, kSpeed, glm::distance(f.touch, points[1]));
   c.seconds = c.track.endTime();
   const float r = f.radius;
   const float s = safety_;
@@ -78,7 +79,9 @@ bool PlanSearch::finish(int who, std::vector<Vec2> points, Candidate& c) const {
   }
   const bool missile = f.kind == FlierKind::Missile;
   if (missile) return true;  // its hazards depend on what it shoots: see addMissile
-  const float until = c.track.endTime() + kCloudWatch;
+  // Drifting clouds until it lands; whether one then meets it on its strip before the last
+  // plane lands is asked of the whole plan (restsClear).
+  const float until = c.track.endTime() + 0.1f;
   if (model_.cannon() &&
       c.track.closestTo(model_.cannon()->at).distance < r + model_.cannon()->radius + s)
     return false;
@@ -228,7 +231,10 @@ bool PlanSearch::assign(std::vector<Domain>& domains, std::vector<const Candidat
   for (std::size_t j = 0; j < domains.size(); ++j)
     if (!chosen[j] && (next < 0 || domains[j].size() < domains[static_cast<std::size_t>(next)].size()))
       next = static_cast<int>(j);
-  if (next < 0) return accept(chosen);
+  if (next < 0) {
+    if (!restsClear(chosen)) return false;
+    return accept(chosen);
+  }
   const std::size_t k = static_cast<std::size_t>(next);
   const Domain mine = domains[k];
   for (const Candidate* c : mine) {
@@ -254,6 +260,21 @@ bool PlanSearch::assign(std::vector<Domain>& domains, std::vector<const Candidat
     if (outOfEffort_) return false;
   }
   return false;
+}
+
+bool PlanSearch::restsClear(const std::vector<const Candidate*>& chosen) const {
+  float won = 0.0f;
+  for (std::size_t i = 0; i < chosen.size(); ++i)
+    if (model_.fliers()[i].kind == FlierKind::Plane) won = std::max(won, chosen[i]->seconds);
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const Flier& f = model_.fliers()[i];
+    if (f.kind != FlierKind::Plane) continue;
+    const Track& t = chosen[i]->track;
+    for (const DriftingCloud& cloud : model_.driftingClouds())
+      for (float s = t.endTime(); s <= won + 0.2f; s += 1.0f / 60.0f)
+        if (glm::distance(t.at(s), cloud.at(s)) < f.radius + cloud.radius + safety_) return false;
+  }
+  return true;
 }
 
 bool PlanSearch::run(const std::function<bool(const std::vector<const Candidate*>&)>& accept, long maxEffort) {
@@ -286,6 +307,7 @@ Plan PlanSearch::planOf(const std::vector<const Candidate*>& chosen) const {
     s.tag = f.tag;
     const float height = f.kind == FlierKind::Missile ? 1.7f : 1.5f;
     for (Vec2 p : chosen[i]->points) s.points.push_back({p.x, height, p.y});
+    s.points.front() = {f.touch.x, height, f.touch.y};  // where the finger picks it
     plan.strokes.push_back(std::move(s));
   };
   for (std::size_t i = 0; i < chosen.size(); ++i)

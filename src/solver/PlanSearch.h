@@ -45,6 +45,8 @@ class PlanSearch {
   void addMissile(int who, int ufo, const std::vector<Vec2>& via, std::vector<Candidate>& out) const;
   bool finish(int who, std::vector<Vec2> points, Candidate& c) const;
   bool fits(int i, const Candidate& a, int j, const Candidate& b) const;
+  // No drifting cloud reaches a landed plane before the last one lands.
+  bool restsClear(const std::vector<const Candidate*>& chosen) const;
   bool assign(std::vector<Domain>& domains, std::vector<const Candidate*>& chosen,
               const std::function<bool(const std::vector<const Candidate*>&)>& accept, long maxEffort);
 

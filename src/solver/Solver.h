@@ -14,7 +14,7 @@ namespace sky::solver {
 struct SolverOptions {
   int width = 540, height = 1080;  // the window the finger draws in
   float safety = 0.3f;             // units kept clear beyond the colliders' reach, first try
-  long maxModelTries = 20000;      // candidate paths tried on the model, at most
+  long maxModelTries = 200000;     // candidate paths tried on the model, at most
   int maxGamePlays = 12;           // plays on the real game, at most
 };
 

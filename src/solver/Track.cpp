@@ -128,13 +128,27 @@ float Track::firstWithin(Vec2 point, float radius) const {
 
 int Track::visits(Vec2 point, float radius) const {
   if (points_.empty()) return 0;
-  // Sampled every 0.1 units of the way: a pass is a run of samples inside the circle.
+  // Sampled every 0.1 units of the way. Each time it comes within the radius is a visit, and
+  // so is every further approach inside it: having drawn away and closed in again, a contact
+  // may have ended and begun again.
   int count = 0;
-  bool inside = false;
+  bool inside = false, receding = false;
+  float last = 0.0f;
   auto sample = [&](Vec2 p) {
-    const bool now = glm::distance(p, point) < radius;
-    if (now && !inside) ++count;
-    inside = now;
+    const float d = glm::distance(p, point);
+    if (d < radius) {
+      if (!inside) {
+        ++count;
+        receding = false;
+      } else if (d > last + 1e-3f) {
+        receding = true;
+      } else if (receding && d < last - 1e-3f) {
+        ++count;
+        receding = false;
+      }
+    }
+    inside = d < radius;
+    last = d;
   };
   sample(points_.front());
   for (std::size_t i = 1; i < points_.size(); ++i) {

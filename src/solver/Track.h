@@ -44,7 +44,8 @@ class Track {
   Closest closestTo(Vec2 point, float until = kNever) const;
   // The first time it comes within `radius` of `point` (kNever if it never does).
   float firstWithin(Vec2 point, float radius) const;
-  // How many separate times it comes within `radius` of `point`.
+  // How many separate times it comes within `radius` of `point`: entries, and approaches
+  // again after drawing away while still inside.
   int visits(Vec2 point, float radius) const;
 
  private:

@@ -119,6 +119,10 @@ TEST(Track, AStopLeavesItWhereItWasThen) {
   EXPECT_NEAR(t.at(10.0f).y, 3.5f, 1e-4f);
   EXPECT_EQ(t.visits({7, 6}, 1.0f), 0);
   EXPECT_EQ(t.visits({7, 3}, 1.0f), 1);
+  // Past a point and back towards it without ever leaving its circle: two approaches.
+  const Track there = Track::along({{-2, 0.3f}, {0.8f, 0.3f}, {-2, 0.6f}}, 7.0f);
+  EXPECT_EQ(there.visits({0, 0}, 1.0f), 2);
+  EXPECT_EQ(Track::along({{-2, 0.3f}, {2, 0.3f}}, 7.0f).visits({0, 0}, 1.0f), 1);
 }
 
 TEST(FieldModel, TheFingerAimsWhereTheCameraShowsThePoint) {
@@ -139,6 +143,23 @@ TEST(FieldModel, TheFingerAimsWhereTheCameraShowsThePoint) {
   // The interface's buttons at the top and bottom are no place to draw.
   EXPECT_TRUE(judge.overInterface({490.0f, 1080.0f - 110.0f}));  // the shop button
   EXPECT_FALSE(judge.overInterface({270.0f, 540.0f}));
+}
+
+TEST(FieldModel, NoPointWhereAFlierHidesTheFloorFromTheCamera) {
+  // Seen from the camera above the middle, a plane at (1.5, -7) hides the floor just beyond
+  // it: a ray to (1.5, -8.5) meets the plane first, and the path would take the plane's point.
+  const LevelData level = parsed(R"({
+    "planes": [{"colour": "Red", "position": [1.5, -7]}],
+    "tarmacs": [{"colour": "Red", "position": [1.5, 7]}]
+  })");
+  GameJudge judge(level, 1, 540, 1080);
+  FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
+  EXPECT_FALSE(model.goodPoint({1.5f, -8.5f}, 0, false));
+  EXPECT_TRUE(model.goodPoint({1.5f, -5.3f}, 0, false));  // as far on the side towards the middle
+  // Near the strip: only the last point may lie on it, and it must.
+  EXPECT_FALSE(model.goodPoint({1.5f, 6.5f}, 0, false));
+  EXPECT_TRUE(model.goodPoint({1.5f, 6.5f}, 0, true));
+  EXPECT_FALSE(model.goodPoint({-3.0f, 0.0f}, 0, true));
 }
 
 }  // namespace
