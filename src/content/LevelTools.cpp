@@ -1,5 +1,7 @@
 #include "content/LevelTools.h"
 
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
+#include "solver/LevelCurve.h"
+#include "solver/Solver.h"
 
 namespace sky {
 
@@ -75,6 +79,95 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
   doc["objects"] = nlohmann::json::array();
   collect(*level, *cam, height, doc["objects"]);
   out << doc.dump(2) << "\n";
+  return 0;
+}
+
+int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
+                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err) {
+  const std::vector<int> all = numbers.empty() ? levelNumbersIn(dir) : numbers;
+  if (all.empty()) {
+    err << dir.string() << ": no level files (N.json) here\n";
+    return 1;
+  }
+  if (outDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*outDir, ec);
+    if (ec) {
+      err << outDir->string() << ": cannot make the folder: " << ec.message() << "\n";
+      return 1;
+    }
+  }
+  int lost = 0;
+  double flight = 0.0, spent = 0.0;
+  for (int n : all) {
+    LevelParse p = loadLevelFile(dir, n);
+    if (!p.level) {
+      for (const auto& f : p.faults) out << f << "\n";
+      out << "level " << n << ": not proven, its file does not read\n";
+      ++lost;
+      continue;
+    }
+    const solver::LevelProof proof = solver::proveLevel(*p.level, n);
+    char line[256];
+    char gap[32] = "none cross";
+    char margin[32] = "none (one flier)";
+    if (proof.tightestMargin >= 0.0f) std::snprintf(margin, sizeof margin, "%.2f", proof.tightestMargin);
+    if (proof.tightestTimeGap >= 0.0f) std::snprintf(gap, sizeof gap, "%.2f s", proof.tightestTimeGap);
+    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %s, time gap %s, %.3f s",
+                  n, proof.won ? "won" : "NOT WON", proof.effort, proof.modelTries, proof.gamePlays,
+                  margin, gap, proof.seconds);
+    out << line;
+    if (!proof.won) out << " (" << proof.failure << ")";
+    out << "\n";
+    out.flush();
+    spent += proof.seconds;
+    if (!proof.won) {
+      ++lost;
+      continue;
+    }
+    flight += proof.flightSeconds;
+    if (outDir) {
+      const std::filesystem::path file = *outDir / (std::to_string(n) + ".txt");
+      std::ofstream script(file);
+      script << solver::planScript(*p.level, n, proof.plan);
+      if (!script) {
+        err << file.string() << ": cannot write the plan\n";
+        ++lost;
+      }
+    }
+  }
+  char sum[160];
+  std::snprintf(sum, sizeof sum, "%zu of %zu levels won; %.3f s proving, %.1f s of flight (%.2f%%)\n",
+                all.size() - static_cast<std::size_t>(lost), all.size(), spent, flight,
+                flight > 0.0 ? 100.0 * spent / flight : 0.0);
+  out << sum;
+  return lost == 0 ? 0 : 1;
+}
+
+int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,
+                std::ostream& err) {
+  const std::vector<int> numbers = levelNumbersIn(dir);
+  if (numbers.empty()) {
+    err << dir.string() << ": no level files (N.json) here\n";
+    return 1;
+  }
+  std::vector<std::pair<int, solver::LevelProof>> proofs;
+  int lost = 0;
+  for (int n : numbers) {
+    LevelParse p = loadLevelFile(dir, n);
+    solver::LevelProof proof;
+    if (p.level) proof = solver::proveLevel(*p.level, n);
+    lost += proof.won ? 0 : 1;
+    proofs.emplace_back(n, std::move(proof));
+  }
+  std::string problem;
+  if (!paint(solver::LevelCurve::of(proofs), file, &problem)) {
+    err << problem << "\n";
+    return 1;
+  }
+  out << file << ": " << numbers.size() << " levels drawn";
+  if (lost > 0) out << ", " << lost << " of them not won (grey)";
+  out << "\n";
   return 0;
 }
 

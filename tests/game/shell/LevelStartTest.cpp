@@ -2,6 +2,7 @@
 // tall-screen rule, the advert buttons and the level files behind it all.
 #include "game/support/GameFixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "ads/AdsManager.h"
@@ -173,7 +174,10 @@ TEST_F(LevelStart, AMissingLevelFallsBackToOneThatExistsAndSaysSo) {
 
 TEST_F(LevelStart, EveryShippedLevelBuildsItsWholeField) {
   const std::vector<int> numbers = game.levels().numbers();
-  ASSERT_GE(numbers.size(), 30u);
+  // Played in order the levels run from 1 to 97 before the random choice of 2 to 95 takes over:
+  // every one of those indices has its own file.
+  for (int n = 1; n <= 97; ++n)
+    EXPECT_TRUE(std::find(numbers.begin(), numbers.end(), n) != numbers.end()) << "no level file " << n;
   for (int n : numbers) {
     const LevelParse file = loadLevelFile(Game::assetsDir() / "levels", n);
     ASSERT_TRUE(file.level) << n;
