@@ -451,7 +451,8 @@ int main(int argc, char** argv) {
   std::string proveDir = checkDir;
   std::optional<std::string> proveOut;
   CLI::App* prove = levels->add_subcommand("prove", "Win levels with the built-in solver on the real game, headless");
-  prove->add_option("n", proveNumbers, "Level numbers (default: every level of the folder)")->check(kLevel);
+  prove->add_option("level", proveNumbers, "Level numbers (default: every level of the folder)")
+      ->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
   prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
   prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
   std::string curveFile;
