@@ -118,6 +118,7 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
                   margin, gap, proof.seconds);
     out << line;
     if (!proof.won) out << " (" << proof.failure << ")";
+    if (!proof.note.empty()) out << "; note: " << proof.note;
     out << "\n";
     out.flush();
     spent += proof.seconds;
@@ -128,11 +129,17 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
     flight += proof.flightSeconds;
     if (outDir) {
       const std::filesystem::path file = *outDir / (std::to_string(n) + ".txt");
+      const std::string text = solver::planScript(*p.level, n, proof.plan);
       std::ofstream script(file);
-      script << solver::planScript(*p.level, n, proof.plan);
+      script << text;
       if (!script) {
         err << file.string() << ": cannot write the plan\n";
         ++lost;
+      } else if (!solver::scriptWins(text, *p.level, n)) {
+        // The field runs under the home panel of a fresh launch: what moves meanwhile (a drifting
+        // cloud over a waiting plane) can end the level before the first touch.
+        out << "level " << n << ": note: " << file.string()
+            << " does not win a fresh launch, whose first touch comes 4.4 s in (does something reach a waiting flier?)\n";
       }
     }
   }

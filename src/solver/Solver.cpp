@@ -22,12 +22,30 @@ namespace sky::solver {
 namespace {
 
 // A fresh launch: the level scene starts 2 s in; the daily reward is taken and the home panel
-// tapped by 3.8 s (taps for a 540 x 1080 window, scaled to others), gone 0.6 s later. The first
-// stroke comes as long after the level's start as the judge's, plus two whole bobs of the
-// idle planes (2 s each), so the finger meets them at the same height.
-constexpr double kFirstStroke = (121 + GameJudge::kSettleFrames + 1 + 240) * FingerScript::kFrame;
+// tapped by 3.8 s (taps for a 540 x 1080 window, scaled to others), gone 0.6 s later. The field
+// runs under the home panel (clouds drift, planes wait), so the first stroke comes as soon as
+// the panel is gone, on the same step of the physics' 0.02 s as the judge's first touch.
+constexpr double kFirstStroke = 265 * FingerScript::kFrame;
 constexpr double kFlightMargin = 4.0;
-constexpr float kLeastSafety = 0.1f;  // units beyond the colliders' reach, the least the model keeps  // seconds of flight allowed past the model's last landing
+constexpr float kLeastSafety = 0.1f;
+constexpr float kPlayerWaits = 8.0f;  // seconds a player may look before the first touch
+
+// Fliers wait at their starts until the player draws: a drifting cloud that reaches one early
+// ends the level before a person could have drawn anything (the solver draws at once).
+std::string waitingNote(const FieldModel& model) {
+  for (const DriftingCloud& cloud : model.driftingClouds())
+    for (const Flier& f : model.fliers()) {
+      if (f.kind != FlierKind::Plane) continue;
+      for (float t = 0.0f; t < kPlayerWaits; t += 1.0f / 60.0f)
+        if (glm::distance(cloud.at(t), f.start) < f.radius + cloud.radius) {
+          char line[160];
+          std::snprintf(line, sizeof line, "a drifting cloud reaches the waiting %s plane %.1f s into the level",
+                        f.tag.c_str(), t);
+          return line;
+        }
+    }
+  return {};
+}  // units beyond the colliders' reach, the least the model keeps  // seconds of flight allowed past the model's last landing
 
 }  // namespace
 
@@ -36,6 +54,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
   LevelProof proof;
   GameJudge judge(level, number, options.width, options.height);
   FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
+  proof.note = waitingNote(model);
   float safety = options.safety;
   for (int round = 0; round < 4 && !proof.won && proof.gamePlays < options.maxGamePlays; ++round) {
     PlanSearch search(model, safety);

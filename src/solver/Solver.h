@@ -29,6 +29,7 @@ struct LevelProof {
   std::string failure;
   long modelTries = 0;          // of the effort: candidate paths tried on the model
   int gamePlays = 0;            // of the effort: plays on the real game
+  std::string note;             // a warning for the level's designer, won or not ("" when none)
 };
 
 LevelProof proveLevel(const sky::LevelData& level, int number, const SolverOptions& options = {});

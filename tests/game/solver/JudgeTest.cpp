@@ -72,9 +72,21 @@ TEST(Solver, ALevelNothingCanWinIsNotProven) {
   EXPECT_TRUE(proof.plan.strokes.empty());
 }
 
+TEST(Solver, ACloudThatReachesAWaitingPlaneIsNoted) {
+  // The solver draws at once and wins; a player, who needs a few seconds, would not.
+  const LevelProof proof = proveLevel(parsed(R"({
+    "planes": [{"colour": "Red", "position": [-4, -7]}],
+    "tarmacs": [{"colour": "Red", "position": [4, 7]}],
+    "clouds": [{"position": [4, -7], "radius": 1.0, "moveTo": [-4, -7], "moveSeconds": 3}]
+  })"), 1);
+  EXPECT_TRUE(proof.won) << proof.failure;
+  EXPECT_NE(proof.note.find("waiting Red plane"), std::string::npos) << proof.note;
+}
+
 TEST(Solver, AHeadOnLevelIsWonWithTheMeetingAvoided) {
   const LevelProof proof = proveLevel(parsed(kHeadOn), 1);
   ASSERT_TRUE(proof.won) << proof.failure;
+  EXPECT_TRUE(proof.note.empty()) << proof.note;
   EXPECT_EQ(proof.plan.strokes.size(), 2u);
   EXPECT_GT(proof.tightestMargin, 1.5f);
 }
