@@ -37,7 +37,9 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     auto window = openBenchWindow(540, 1080, state);
     if (!window) break;
-    World world;
+    WorldOptions options;
+    options.stringsDir = Game::assetsDir() / "i18n";  // the texts the player reads, not their keys
+    World world(std::move(options));
     Game game(world);
     PictureLibrary pictures;
     TextRasterizer text;

@@ -48,7 +48,7 @@ class GlInterfacePainter {
   PictureSource* pictures_ = nullptr;
   TextSource* text_ = nullptr;
   GlTextureCache pictureTextures_;
-  GlTextureCache textTextures_;
+  GlTextureCache textTextures_{false};  // labels are drawn pixel for pixel
   GLuint boundTexture_ = 0;
   bool unversionedPending_ = false;  // the batch uses a texture the next upload overwrites
   Rect clip_;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +13,6 @@
 namespace sky {
 
 namespace {
-
-constexpr std::size_t kMaxOpenFonts = 48;  // sizes in use at once; more closes them all
 
 enum FontFile { kRegular, kBold, kChinese };
 
@@ -66,7 +68,8 @@ TextRasterizer::TextRasterizer(Report log, Fonts fonts, std::size_t cacheEntries
     : log_(std::move(log)), files_(std::move(fonts)), capacity_(std::max<std::size_t>(1, cacheEntries)) {}
 
 TextRasterizer::~TextRasterizer() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+  for (auto& [path, file] : mapped_) munmap(const_cast<void*>(file.first), file.second);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -137,26 +140,50 @@ TTF_Font* TextRasterizer::font(BidiText::Face face, bool bold, int size) {
   const int preferred = face == BidiText::Face::Chinese ? kChinese : bold ? kBold : kRegular;
   const int fallback = preferred == kChinese ? kRegular : kChinese;
   for (int file : {preferred, fallback}) {
-    const auto key = std::make_tuple(file, bold, size);
-    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& path = file == kRegular ? files_.regular : file == kBold ? files_.bold : files_.chinese;
-    if (badFiles_.count(path)) continue;
-    if (fonts_.size() >= kMaxOpenFonts) {
-      for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-      fonts_.clear();
+    // One handle per file and weight, set to the size asked for: opening a font and shaping
+    // with it the first time cost about half a millisecond each, which a handle per size
+    // paid again for every new label size.
+    const auto key = std::make_pair(file, bold);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+      const std::string& path = file == kRegular ? files_.regular : file == kBold ? files_.bold : files_.chinese;
+      if (badFiles_.count(path)) continue;
+      TTF_Font* opened = openFont(path, size);
+      if (!opened) {
+        badFiles_[path] = true;
+        report("Cannot open the font " + path + " (" + TTF_GetError() +
+               "); another font is used. Install fonts-dejavu-core and fonts-wqy-microhei.");
+        continue;
+      }
+      if (file == kChinese && bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+      it = fonts_.emplace(key, OpenFont{opened, size}).first;
     }
-    TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), size, 0);
-    if (!opened) {
-      badFiles_[path] = true;
-      report("Cannot open the font " + path + " (" + TTF_GetError() +
-             "); another font is used. Install fonts-dejavu-core and fonts-wqy-microhei.");
-      continue;
+    OpenFont& open = it->second;
+    if (open.size != size) {
+      if (TTF_SetFontSize(open.font, size) != 0) continue;
+      open.size = size;
     }
-    if (file == kChinese && bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-    fonts_.emplace(key, opened);
-    return opened;
+    return open.font;
   }
   return nullptr;
+}
+
+TTF_Font* TextRasterizer::openFont(const std::string& path, int size) {
+  // Glyphs are read from the file as they are first drawn, a seek and a read each through a
+  // file stream; a mapped file turns those into memory reads and shares the pages.
+  auto mapped = mapped_.find(path);
+  if (mapped == mapped_.end()) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    void* data = MAP_FAILED;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0)
+      data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (fd >= 0) ::close(fd);
+    if (data == MAP_FAILED) return TTF_OpenFontIndex(path.c_str(), size, 0);  // says why it cannot
+    mapped = mapped_.emplace(path, std::make_pair(data, static_cast<std::size_t>(info.st_size))).first;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(mapped->second.first, static_cast<int>(mapped->second.second));
+  return stream ? TTF_OpenFontIndexRW(stream, 1, size, 0) : nullptr;
 }
 
 TTF_Font* TextRasterizer::shapedFont(const BidiText::Run& run, bool bold, int size) {

@@ -61,6 +61,7 @@ class TextRasterizer : public TextSource {
   struct Piece;
   struct Line;
   TTF_Font* font(BidiText::Face face, bool bold, int size);
+  TTF_Font* openFont(const std::string& path, int size);
   TTF_Font* shapedFont(const BidiText::Run& run, bool bold, int size);
   int measure(const BidiText& text, std::size_t begin, std::size_t end, bool bold, int size);
   std::vector<std::pair<std::size_t, std::size_t>> wrap(const BidiText& text, bool bold, int size, int maxWidth);
@@ -71,7 +72,12 @@ class TextRasterizer : public TextSource {
   Fonts files_;
   std::size_t capacity_;
   bool ttfStarted_ = false;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;  // (file, bold, size)
+  struct OpenFont {
+    TTF_Font* font;
+    int size;  // the size it is set to now
+  };
+  std::map<std::pair<int, bool>, OpenFont> fonts_;  // (file, bold)
+  std::map<std::string, std::pair<const void*, std::size_t>> mapped_;  // font files, mapped
   std::map<std::string, bool> badFiles_;                   // files that failed to open, logged once
   // Least recently used last.
   std::list<std::pair<std::string, std::shared_ptr<const Bitmap>>> lru_;
