@@ -17,11 +17,15 @@
 #include "platform/render/TextRequest.h"
 #include "platform/render/TextSource.h"
 #include "platform/sdl/text/BidiText.h"
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace sky {
 
+class TextAhead;
+
+// Not to be shared between threads; separate instances may be used on separate threads.
 class TextRasterizer : public TextSource {
  public:
   using Report = std::function<void(const std::string&)>;
@@ -45,6 +49,14 @@ class TextRasterizer : public TextSource {
   // The label in `colour` (RGBA 0..1; its alpha scales the coverage). The same
   // request and colour give the same bitmap while it stays in the cache.
   std::shared_ptr<const Bitmap> render(const TextRequest& request, const Vec4& colour = Vec4(1.0f));
+  // Starts making these labels (white, as text() gives them) on a thread of its own; text()
+  // then waits for one still being made instead of making it again. Already made ones are
+  // skipped. What the thread made joins the cache, so the cache's bound holds.
+  void prefetch(const std::vector<TextRequest>& requests) override;
+  // The label laid out now, outside the cache, with no version.
+  Bitmap make(const TextRequest& request, const Vec4& colour = Vec4(1.0f));
+  // Whether `request` (white) is in the cache now.
+  bool cached(const TextRequest& request) const;
   // One line at `pixelSize`, for callers that need no layout.
   std::shared_ptr<const Bitmap> render(std::string_view text, int pixelSize, const Vec4& colour = Vec4(1.0f),
                                        bool bold = false);
@@ -54,6 +66,12 @@ class TextRasterizer : public TextSource {
   std::u32string missingGlyphs(std::string_view text, bool bold = false);
 
   std::size_t cachedTexts() const { return lru_.size(); }
+  // Labels laid out so far: on the calling thread, and taken from prefetch's thread.
+  struct Made {
+    std::size_t here = 0;
+    std::size_t ahead = 0;
+  };
+  const Made& made() const { return made_; }
   // Whether any font file has been opened yet.
   bool fontsOpened() const { return !fonts_.empty(); }
 
@@ -67,6 +85,8 @@ class TextRasterizer : public TextSource {
   std::vector<std::pair<std::size_t, std::size_t>> wrap(const BidiText& text, bool bold, int size, int maxWidth);
   Bitmap layout(const TextRequest& request, std::uint32_t rgba);
   void report(const std::string& line);
+  void keep(std::string key, std::shared_ptr<const Bitmap> made);
+  void keepMadeAhead();
 
   Report log_;
   Fonts files_;
@@ -84,6 +104,8 @@ class TextRasterizer : public TextSource {
   std::unordered_map<std::string, decltype(lru_)::iterator> index_;
   std::shared_ptr<const Bitmap> last_;  // keeps text()'s answer alive until the next call
   std::uint64_t nextVersion_ = 1;
+  Made made_;
+  std::unique_ptr<TextAhead> ahead_;  // started by the first prefetch
 };
 
 }  // namespace sky
