@@ -1,10 +1,10 @@
 // Where the renderer gets labels as pictures: shaped, in the right font and direction.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/Bitmap.h"
 #include "platform/render/TextRequest.h"
-
-#include <vector>
 
 namespace sky {
 

@@ -161,10 +161,11 @@ void TextRasterizer::prefetch(const std::vector<TextRequest>& requests) {
     ahead_ = std::make_unique<TextAhead>(files_);
     ahead_->warm(requests);
   }
+  keepMadeAhead();  // what the thread made is held in the bounded cache, not beside it
   for (const TextRequest& request : requests) {
     if (request.text.empty()) continue;
     std::string key = cacheKey(request, packColour(Vec4(1.0f)));
-    if (index_.count(key) || (ahead_ && ahead_->asked(key))) continue;
+    if (index_.count(key) || ahead_->asked(key)) continue;
     ahead_->ask(key, request, Vec4(1.0f));
   }
 }

@@ -2,6 +2,7 @@
 // bidi runs (FriBidi), each run shaped in its own font and direction (DejaVu
 // Sans for Latin and Arabic, WenQuanYi Micro Hei for Chinese), then the runs are
 // laid out left to right. Results are kept in a bounded cache; fonts open at first use.
+// Labels asked for ahead are laid out on a thread of its own (TextAhead).
 #pragma once
 
 #include <cstdint>
@@ -11,13 +12,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/TextRequest.h"
 #include "platform/render/TextSource.h"
 #include "platform/sdl/text/BidiText.h"
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
