@@ -69,6 +69,7 @@ TEST(TextPrefetch, WhatTheThreadMadeStaysWithinTheCacheBound) {
   text.text(many.back());  // waits for the last, so every one is made; all join the cache
   text.text(request("Shop", 30));
   EXPECT_LE(text.cachedTexts(), 4u);
+  EXPECT_EQ(text.madeAheadNotKept(), 0u);  // nothing held beside the cache either
   // Ones dropped from the cache are made again, the same.
   TextRasterizer fresh;
   const std::vector<std::uint8_t> first = text.text(many.front())->rgba;

@@ -46,6 +46,11 @@ std::optional<Bitmap> TextAhead::take(const std::string& key) {
   return bitmap;
 }
 
+std::size_t TextAhead::madeCount() const {
+  std::lock_guard lock(mutex_);
+  return made_.size();
+}
+
 std::vector<std::pair<std::string, Bitmap>> TextAhead::takeMade() {
   std::lock_guard lock(mutex_);
   std::vector<std::pair<std::string, Bitmap>> out;

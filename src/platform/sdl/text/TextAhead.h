@@ -35,6 +35,8 @@ class TextAhead {
   // The bitmap of `key` (waiting for it if it is still queued or being made), or nothing
   // when it was never asked for. Taking it forgets it.
   std::optional<Bitmap> take(const std::string& key);
+  // How many are made and not taken yet.
+  std::size_t madeCount() const;
   // Every bitmap made and not taken yet, forgotten here.
   std::vector<std::pair<std::string, Bitmap>> takeMade();
 

@@ -175,6 +175,8 @@ Bitmap TextRasterizer::make(const TextRequest& request, const Vec4& colour) {
   return layout(request, packColour(colour));
 }
 
+std::size_t TextRasterizer::madeAheadNotKept() const { return ahead_ ? ahead_->madeCount() : 0; }
+
 bool TextRasterizer::cached(const TextRequest& request) const {
   return index_.count(cacheKey(request, packColour(Vec4(1.0f)))) > 0;
 }

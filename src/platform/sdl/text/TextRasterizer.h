@@ -67,6 +67,8 @@ class TextRasterizer : public TextSource {
   std::u32string missingGlyphs(std::string_view text, bool bold = false);
 
   std::size_t cachedTexts() const { return lru_.size(); }
+  // Labels the prefetch thread has made that have not joined the cache yet.
+  std::size_t madeAheadNotKept() const;
   // Labels laid out so far: on the calling thread, and taken from prefetch's thread.
   struct Made {
     std::size_t here = 0;
