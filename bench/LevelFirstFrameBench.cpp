@@ -33,11 +33,13 @@ constexpr int kSteadyFrames = 40;
 void BM_LevelSceneFirstFrame(benchmark::State& state) {
   const std::filesystem::path programs =
       std::filesystem::temp_directory_path() / ("skylanes-first-frame-" + std::to_string(getpid()));
-  double steadySum = 0.0, ratioSum = 0.0, startWorstSum = 0.0;
+  double steadySum = 0.0, ratioSum = 0.0, startWorstSum = 0.0, madeHereSum = 0.0;
   for (auto _ : state) {
     auto window = openBenchWindow(540, 1080, state);
     if (!window) break;
-    World world;
+    WorldOptions options;
+    options.stringsDir = Game::assetsDir() / "i18n";  // the texts the player reads, not their keys
+    World world(std::move(options));
     Game game(world);
     PictureLibrary pictures;
     TextRasterizer text;
@@ -54,7 +56,10 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
     auto frame = [&] {
       const auto t0 = std::chrono::steady_clock::now();
       world.step(1.0f / 60.0f);
-      if (world.sceneLoadedThisFrame()) world.step(1.0f / 60.0f);
+      if (world.sceneLoadedThisFrame()) {
+        renderer.prefetchLabels(world);
+        world.step(1.0f / 60.0f);
+      }
       if (Camera* camera = Camera::main(world)) camera->setScreenSize(window->drawableWidth(), window->drawableHeight());
       renderer.draw(world);
       window->present();
@@ -66,7 +71,9 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
     // The start-up screen's frames after its first (the slowest says whether making things
     // ahead stalls it), up to the one that loads and draws the level.
     double first = 0.0, startWorst = 0.0;
+    std::size_t madeHere = 0;
     for (int i = 0; i < 600 && world.activeSceneIndex() == startScene; ++i) {
+      madeHere = text.made().here;
       first = frame();
       if (world.activeSceneIndex() == startScene) startWorst = std::max(startWorst, first);
     }
@@ -74,6 +81,7 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
       state.SkipWithError("the level scene never came");
       break;
     }
+    madeHereSum += static_cast<double>(text.made().here - madeHere);
     std::vector<double> steady;
     for (int i = 0; i < kSteadyFrames; ++i) steady.push_back(frame());
     std::nth_element(steady.begin(), steady.begin() + kSteadyFrames / 2, steady.end());
@@ -87,6 +95,7 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
   state.counters["steady_ms"] = 1000.0 * steadySum / n;
   state.counters["first_over_steady"] = ratioSum / n;
   state.counters["startup_worst_ms"] = 1000.0 * startWorstSum / n;
+  state.counters["labels_made_in_first_frame"] = madeHereSum / n;  // on the drawing thread
   std::filesystem::remove_all(programs);
 }
 BENCHMARK(BM_LevelSceneFirstFrame)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -51,9 +51,8 @@ MipLevel halve(const MipLevel& level) {
   return next;
 }
 
-std::vector<MipLevel> buildMipChain(const Bitmap& bitmap) {
-  std::vector<MipLevel> chain;
-  if (bitmap.empty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return chain;
+MipLevel premultiplied(const Bitmap& bitmap) {
+  if (bitmap.empty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return {};
   MipLevel base{bitmap.width, bitmap.height, {}};
   base.rgba.assign(bitmap.rgba.begin(), bitmap.rgba.begin() + static_cast<std::ptrdiff_t>(bitmap.width) * bitmap.height * 4);
   // Premultiplied, so averaging and filtering never bleed the colour of clear pixels into edges.
@@ -61,6 +60,13 @@ std::vector<MipLevel> buildMipChain(const Bitmap& bitmap) {
     const unsigned a = base.rgba[i + 3];
     for (std::size_t c = 0; c < 3; ++c) base.rgba[i + c] = static_cast<std::uint8_t>((base.rgba[i + c] * a + 127) / 255);
   }
+  return base;
+}
+
+std::vector<MipLevel> buildMipChain(const Bitmap& bitmap) {
+  std::vector<MipLevel> chain;
+  MipLevel base = premultiplied(bitmap);
+  if (base.rgba.empty()) return chain;
   chain.push_back(std::move(base));
   while (chain.back().width > 1 || chain.back().height > 1) chain.push_back(halve(chain.back()));
   return chain;

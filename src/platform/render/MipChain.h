@@ -16,6 +16,9 @@ struct MipLevel {
   std::vector<std::uint8_t> rgba;  // premultiplied, rows as in the bitmap
 };
 
+// The bitmap premultiplied: level 0 alone.
+MipLevel premultiplied(const Bitmap& bitmap);
+
 // Level 0 is the bitmap itself, premultiplied; an empty bitmap gives no levels.
 std::vector<MipLevel> buildMipChain(const Bitmap& bitmap);
 

@@ -1,6 +1,8 @@
 // Where the renderer gets labels as pictures: shaped, in the right font and direction.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/Bitmap.h"
 #include "platform/render/TextRequest.h"
 
@@ -13,6 +15,9 @@ class TextSource {
   // label's colour), or nullptr for empty text. The renderer reads the bitmap at once; the
   // pointer only needs to stay valid until the next call. Same request, same version.
   virtual const Bitmap* text(const TextRequest& request) = 0;
+  // These labels are about to be asked for: a source may start making them (on another
+  // thread) so that text() finds them made. By default nothing happens.
+  virtual void prefetch(const std::vector<TextRequest>& requests) { (void)requests; }
 };
 
 }  // namespace sky

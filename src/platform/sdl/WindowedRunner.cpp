@@ -163,6 +163,7 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
       world.step(static_cast<float>(kStep));
       owed -= kStep;
       loaded = world.sceneLoadedThisFrame();
+      if (loaded) renderer.prefetchLabels(world);  // made during the new scene's start steps
       if (world.time().unscaledTime() - startedAt >= stopAfter - 1e-9 && stopAfter > 0.0 && !loaded) break;
     }
     renderer.draw(world);

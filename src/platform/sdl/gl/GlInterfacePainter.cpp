@@ -71,6 +71,18 @@ int GlInterfacePainter::paint(World& world, int width, int height) {
   return drawn;
 }
 
+void GlInterfacePainter::prefetchLabels(World& world) {
+  if (!text_) return;
+  labels_.clear();
+  for (UiCanvas* canvas : world.events().canvases())
+    for (const DrawItem& item : canvas->drawList())
+      if (const auto* txt = dynamic_cast<const Text*>(item.graphic); txt && item.visible()) {
+        TextRequest request = labelRequest(*txt, item.rect);
+        if (!request.text.empty()) labels_.push_back(std::move(request));
+      }
+  text_->prefetch(labels_);
+}
+
 void GlInterfacePainter::warmPictures(const std::vector<std::string>& names) {
   toWarm_.insert(toWarm_.end(), names.begin(), names.end());
 }

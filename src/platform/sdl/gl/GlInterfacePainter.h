@@ -10,6 +10,7 @@
 
 #include "platform/sdl/gl/GlSpriteBatch.h"
 #include "platform/sdl/gl/GlTextureCache.h"
+#include "platform/render/TextRequest.h"
 #include "platform/ui/Rect.h"
 
 namespace sky {
@@ -30,6 +31,9 @@ class GlInterfacePainter {
   void setTextSource(TextSource* source) { text_ = source; }
   // Draws onto a screen of `width` × `height` pixels; returns how many items it drew.
   int paint(World& world, int width, int height);
+  // Hands the text service every label the canvases show now, so that it can start making
+  // the new ones while the field is drawn (see TextSource::prefetch).
+  void prefetchLabels(World& world);
   // Makes the textures of these pictures ahead of their first showing, one a frame, as the
   // picture source has them made (a screen opened later then costs no uploads).
   void warmPictures(const std::vector<std::string>& names);
@@ -48,11 +52,12 @@ class GlInterfacePainter {
   PictureSource* pictures_ = nullptr;
   TextSource* text_ = nullptr;
   GlTextureCache pictureTextures_;
-  GlTextureCache textTextures_;
+  GlTextureCache textTextures_{false};  // labels are drawn pixel for pixel
   GLuint boundTexture_ = 0;
   bool unversionedPending_ = false;  // the batch uses a texture the next upload overwrites
   Rect clip_;
   Vec2 screen_{0.0f};
+  std::vector<TextRequest> labels_;  // prefetchLabels' list, kept for its capacity
   std::deque<std::string> toWarm_;
   int warmWaits_ = 0;  // frames the first of toWarm_ has not been ready
 };

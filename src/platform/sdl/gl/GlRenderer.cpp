@@ -589,6 +589,7 @@ void GlRenderer::setDrawableSize(int width, int height) {
 void GlRenderer::setPictureSource(PictureSource* source) { impl_->painter.setPictureSource(source); }
 void GlRenderer::warmPictures(const std::vector<std::string>& names) { impl_->painter.warmPictures(names); }
 void GlRenderer::setTextSource(TextSource* source) { impl_->painter.setTextSource(source); }
+void GlRenderer::prefetchLabels(World& world) { impl_->painter.prefetchLabels(world); }
 void GlRenderer::setGroundHeight(float y) { impl_->groundHeight = y; }
 
 void GlRenderer::shake(float seconds) {
@@ -602,7 +603,10 @@ bool GlRenderer::shaking() const { return impl_->shakeLeft > 0.0f; }
 const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
 void GlRenderer::endFrame(World& world) {
-  if (!world.sceneLoadedThisFrame()) draw(world);
+  if (world.sceneLoadedThisFrame())
+    prefetchLabels(world);  // the new scene's labels are made during its start steps
+  else
+    draw(world);
 }
 
 void GlRenderer::draw(World& world) {
@@ -614,6 +618,7 @@ void GlRenderer::draw(World& world) {
     glDeleteSync(d.lastFrame);
     d.lastFrame = nullptr;
   }
+  d.painter.prefetchLabels(world);  // made on the text source's thread while the field draws
   d.stats = Stats{};
   d.renderers.clear();
   d.lines.clear();

@@ -41,6 +41,10 @@ class GlRenderer : public FrameSystem {
   // Textures of these pictures are made ahead, one a frame (see GlInterfacePainter).
   void warmPictures(const std::vector<std::string>& names);
   void setTextSource(TextSource* source);
+  // Lets the text source start making the labels the world's canvases show now, before the
+  // frame that draws them (draw() does it first thing too). The runner calls it right after
+  // a step that loaded a scene, so the new scene's labels are made during its start steps.
+  void prefetchLabels(World& world);
   // The height of the ground that shadows fall on (world y).
   void setGroundHeight(float y);
 
@@ -49,7 +53,8 @@ class GlRenderer : public FrameSystem {
   bool shaking() const;
 
   // Draws `world` as its main camera sees it. Called by the world as its last frame stage.
-  // Draws after every frame but one that loaded a scene (its start steps come next frame).
+  // Draws after every frame but one that loaded a scene (its start steps come next frame);
+  // that one starts the new scene's labels.
   void endFrame(World& world) override;
   void draw(World& world);
   const Stats& stats() const;

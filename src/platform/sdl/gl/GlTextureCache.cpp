@@ -11,8 +11,12 @@ GlTextureCache::~GlTextureCache() {
   if (unversioned_) glDeleteTextures(1, &unversioned_);
 }
 
-GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) {
-  const std::vector<MipLevel> levels = buildMipChain(bitmap);
+GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) const {
+  std::vector<MipLevel> levels;
+  if (mipmaps_)
+    levels = buildMipChain(bitmap);
+  else
+    levels.push_back(premultiplied(bitmap));
   // Uploading binds the texture; the binding a sprite batch is filling is put back after,
   // or the quads already queued would be drawn with this new picture.
   GLint bound = 0;
@@ -26,7 +30,7 @@ GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) {
                  GL_UNSIGNED_BYTE, levels[i].rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -13,7 +13,9 @@ namespace sky {
 
 class GlTextureCache {
  public:
-  GlTextureCache() = default;
+  // `mipmaps` false: one level, for bitmaps drawn pixel for pixel (labels), which costs a
+  // third less memory and no averaging.
+  explicit GlTextureCache(bool mipmaps = true) : mipmaps_(mipmaps) {}
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
   ~GlTextureCache();
@@ -30,7 +32,8 @@ class GlTextureCache {
     GLuint texture = 0;
     std::uint64_t lastUsed = 0;
   };
-  static GLuint upload(const Bitmap& bitmap, GLuint reuse);
+  GLuint upload(const Bitmap& bitmap, GLuint reuse) const;
+  bool mipmaps_;
   std::unordered_map<std::uint64_t, Entry> textures_;
   GLuint unversioned_ = 0;  // bitmaps without a version are uploaded on every use
   std::uint64_t frame_ = 0;

@@ -4,17 +4,38 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include "platform/sdl/text/TextAhead.h"
 
 namespace sky {
 
 namespace {
 
-constexpr std::size_t kMaxOpenFonts = 48;  // sizes in use at once; more closes them all
-
 enum FontFile { kRegular, kBold, kChinese, kArabic, kArabicBold };
+
+// SDL_ttf's FreeType library is shared by every rasteriser: opening and closing faces (and
+// starting and stopping the library) must not overlap; drawing with distinct faces may.
+std::mutex& fontLibrary() {
+  static std::mutex m;
+  return m;
+}
+
+std::string cacheKey(const TextRequest& request, std::uint32_t rgba) {
+  std::string key = request.text;
+  key += '\0';
+  key += std::to_string(std::lround(request.pixelSize * 64.0f)) + ',' + std::to_string(request.maxWidth) + ',' +
+         std::to_string(static_cast<int>(request.align)) + ',' + (request.bold ? 'b' : 'r') + ',' +
+         std::to_string(rgba);
+  return key;
+}
 
 std::uint32_t packColour(const Vec4& c) {
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -68,7 +89,10 @@ TextRasterizer::TextRasterizer(Report log, Fonts fonts, std::size_t cacheEntries
     : log_(std::move(log)), files_(std::move(fonts)), capacity_(std::max<std::size_t>(1, cacheEntries)) {}
 
 TextRasterizer::~TextRasterizer() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  ahead_.reset();
+  std::lock_guard lock(fontLibrary());
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+  for (auto& [path, file] : mapped_) munmap(const_cast<void*>(file.first), file.second);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -89,28 +113,74 @@ std::shared_ptr<const Bitmap> TextRasterizer::render(std::string_view text, int 
 std::shared_ptr<const Bitmap> TextRasterizer::render(const TextRequest& request, const Vec4& colour) {
   if (request.text.empty()) return nullptr;
   const std::uint32_t rgba = packColour(colour);
-  std::string key = request.text;
-  key += '\0';
-  key += std::to_string(std::lround(request.pixelSize * 64.0f)) + ',' + std::to_string(request.maxWidth) + ',' +
-         std::to_string(static_cast<int>(request.align)) + ',' + (request.bold ? 'b' : 'r') + ',' +
-         std::to_string(rgba);
+  std::string key = cacheKey(request, rgba);
+  if (ahead_) keepMadeAhead();
   if (const auto hit = index_.find(key); hit != index_.end()) {
     lru_.splice(lru_.begin(), lru_, hit->second);
     return hit->second->second;
   }
-  Bitmap pixels = layout(request, rgba);
+  std::optional<Bitmap> ahead = ahead_ ? ahead_->take(key) : std::nullopt;
+  ++(ahead ? made_.ahead : made_.here);
+  Bitmap pixels = ahead ? std::move(*ahead) : layout(request, rgba);
   std::shared_ptr<const Bitmap> made;
   if (!pixels.empty()) {
     pixels.version = nextVersion_++;
     made = std::make_shared<const Bitmap>(std::move(pixels));
   }
-  lru_.emplace_front(key, made);
+  keep(std::move(key), made);
+  return made;
+}
+
+void TextRasterizer::keep(std::string key, std::shared_ptr<const Bitmap> made) {
+  if (const auto old = index_.find(key); old != index_.end()) {
+    lru_.erase(old->second);
+    index_.erase(old);
+  }
+  lru_.emplace_front(key, std::move(made));
   index_[std::move(key)] = lru_.begin();
   while (lru_.size() > capacity_) {
     index_.erase(lru_.back().first);
     lru_.pop_back();
   }
-  return made;
+}
+
+void TextRasterizer::keepMadeAhead() {
+  for (auto& [key, pixels] : ahead_->takeMade()) {
+    if (index_.count(key)) continue;
+    ++made_.ahead;
+    std::shared_ptr<const Bitmap> made;
+    if (!pixels.empty()) {
+      pixels.version = nextVersion_++;
+      made = std::make_shared<const Bitmap>(std::move(pixels));
+    }
+    keep(std::move(key), std::move(made));
+  }
+}
+
+void TextRasterizer::prefetch(const std::vector<TextRequest>& requests) {
+  if (!ahead_) {
+    // Started with the first screen, so that its fonts are open when a later one needs it.
+    ahead_ = std::make_unique<TextAhead>(files_);
+    ahead_->warm(requests);
+  }
+  keepMadeAhead();  // what the thread made is held in the bounded cache, not beside it
+  for (const TextRequest& request : requests) {
+    if (request.text.empty()) continue;
+    std::string key = cacheKey(request, packColour(Vec4(1.0f)));
+    if (index_.count(key) || ahead_->asked(key)) continue;
+    ahead_->ask(key, request, Vec4(1.0f));
+  }
+}
+
+Bitmap TextRasterizer::make(const TextRequest& request, const Vec4& colour) {
+  if (request.text.empty()) return {};
+  return layout(request, packColour(colour));
+}
+
+std::size_t TextRasterizer::madeAheadNotKept() const { return ahead_ ? ahead_->madeCount() : 0; }
+
+bool TextRasterizer::cached(const TextRequest& request) const {
+  return index_.count(cacheKey(request, packColour(Vec4(1.0f)))) > 0;
 }
 
 std::u32string TextRasterizer::missingGlyphs(std::string_view text, bool bold) {
@@ -129,6 +199,7 @@ std::u32string TextRasterizer::missingGlyphs(std::string_view text, bool bold) {
 
 TTF_Font* TextRasterizer::font(BidiText::Face face, bool bold, int size) {
   if (!ttfStarted_) {
+    std::lock_guard lock(fontLibrary());
     if (TTF_Init() != 0) {
       report(std::string("Cannot start SDL_ttf: ") + TTF_GetError() + "; labels stay blank.");
       return nullptr;
@@ -143,31 +214,63 @@ TTF_Font* TextRasterizer::font(BidiText::Face face, bool bold, int size) {
                                                          : kRegular;
   const int fallback = preferred == kChinese ? kRegular : kChinese;
   for (int file : {preferred, fallback}) {
-    const auto key = std::make_tuple(file, bold, size);
-    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& path = file == kRegular      ? files_.regular
-                              : file == kBold       ? files_.bold
-                              : file == kArabic     ? files_.arabic
-                              : file == kArabicBold ? files_.arabicBold
-                                                    : files_.chinese;
-    if (badFiles_.count(path)) continue;
-    if (fonts_.size() >= kMaxOpenFonts) {
-      for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-      fonts_.clear();
+    // One handle per file and weight, set to the size asked for: opening a font and shaping
+    // with it the first time cost about half a millisecond each, which a handle per size
+    // paid again for every new label size.
+    const auto key = std::make_pair(file, bold);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+      const std::string& path = file == kRegular      ? files_.regular
+                                : file == kBold       ? files_.bold
+                                : file == kArabic     ? files_.arabic
+                                : file == kArabicBold ? files_.arabicBold
+                                                      : files_.chinese;
+      if (badFiles_.count(path)) continue;
+      TTF_Font* opened = openFont(path, size);
+      if (!opened) {
+        badFiles_[path] = true;
+        report("Cannot open the font " + path + " (" + TTF_GetError() +
+               "); another font is used. Install fonts-dejavu-core and fonts-wqy-microhei.");
+        continue;
+      }
+      if (file == kChinese && bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+      it = fonts_.emplace(key, OpenFont{opened, size}).first;
     }
-    const auto index = files_.faceIndex.find(path);
-    TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), size, index == files_.faceIndex.end() ? 0 : index->second);
-    if (!opened) {
-      badFiles_[path] = true;
-      report("Cannot open the font " + path + " (" + TTF_GetError() +
-             "); another font is used. Install fonts-dejavu-core and fonts-wqy-microhei.");
-      continue;
+    OpenFont& open = it->second;
+    if (open.size != size) {
+      if (TTF_SetFontSize(open.font, size) != 0) continue;
+      open.size = size;
     }
-    if (file == kChinese && bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-    fonts_.emplace(key, opened);
-    return opened;
+    return open.font;
   }
   return nullptr;
+}
+
+TTF_Font* TextRasterizer::openFont(const std::string& path, int size) {
+  // Glyphs are read from the file as they are first drawn, a seek and a read each through a
+  // file stream; a mapped file turns those into memory reads and shares the pages.
+  auto mapped = mapped_.find(path);
+  if (mapped == mapped_.end()) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    void* data = MAP_FAILED;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0)
+      data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (fd >= 0) ::close(fd);
+    if (data == MAP_FAILED) {
+      std::lock_guard lock(fontLibrary());
+      return TTF_OpenFontIndex(path.c_str(), size, faceIndexOf(path));  // says why it cannot
+    }
+    mapped = mapped_.emplace(path, std::make_pair(data, static_cast<std::size_t>(info.st_size))).first;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(mapped->second.first, static_cast<int>(mapped->second.second));
+  std::lock_guard lock(fontLibrary());
+  return stream ? TTF_OpenFontIndexRW(stream, 1, size, faceIndexOf(path)) : nullptr;
+}
+
+long TextRasterizer::faceIndexOf(const std::string& path) const {
+  const auto index = files_.faceIndex.find(path);
+  return index == files_.faceIndex.end() ? 0 : index->second;
 }
 
 TTF_Font* TextRasterizer::shapedFont(const BidiText::Run& run, bool bold, int size) {
