@@ -66,6 +66,7 @@ struct Options {
   std::string now;  // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
   bool offline = false;
   float adFill = 1.0f;
+  std::string levels;  // --levels DIR: its level files instead of the shipped ones
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -188,7 +189,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   world.events().setScreenSize(width, height);
   if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
   world.adNetwork().settings().fill = o.adFill;
-  s.game = std::make_unique<sky::Game>(world);
+  s.game = std::make_unique<sky::Game>(world, o.levels.empty() ? sky::Game::assetsDir() / "levels"
+                                                                : std::filesystem::path(o.levels));
   if (const auto kept = sky::textsAReplayKeeps(world, replay); !kept.empty())
     world.log().warn("replay: this data folder holds {} which the recording did not; a fresh --data-dir replays exactly",
                      fmt::join(kept, ", "));
@@ -434,6 +436,9 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--levels", o.levels,
+                 "Play the level files (N.json) of DIR instead of the shipped ones; each is checked first, as "
+                 "`levels check DIR` does (see docs/LEVELS.md)");
 
   CLI::App* levels = app.add_subcommand("levels", "Level file tools");
   levels->require_subcommand(1);
@@ -470,6 +475,11 @@ int main(int argc, char** argv) {
     }
     return sky::showLevel(showN, w, h, std::cout, std::cerr);
   }
+  if (!o.levels.empty())  // a folder with a bad file is refused before anything starts
+    if (const std::string fault = sky::levelFolderFault(o.levels); !fault.empty()) {
+      std::cerr << "--levels: " << fault << "\n";
+      return 2;
+    }
   int width = 0, height = 0;
   if (!sky::parseWindowSize(o.size, width, height)) {
     std::cerr << "--size: expected WxH such as 540x1080, got '" << o.size << "'\n";
