@@ -14,7 +14,10 @@
 
 #include <sys/stat.h>
 
+#include "content/Autoplay.h"
+#include "content/LevelFile.h"
 #include "content/LevelTools.h"
+#include "content/StraightPlan.h"
 #include "content/Game.h"
 #include "content/Replay.h"
 #include "platform/adnet/AdNetwork.h"
@@ -67,6 +70,7 @@ struct Options {
   bool offline = false;
   float adFill = 1.0f;
   std::string levels;  // --levels DIR: its level files instead of the shipped ones
+  bool autoplay = false;  // --autoplay: the game plays itself until a touch
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -258,9 +262,22 @@ void saveRecording(const Options& o, Session& s) {
     s.world->log().warn("skylanes: {}", problem);
 }
 
+// --autoplay: the plans the demo draws, for the level files being played. Until the solver is
+// wired in, each plane flies straight to its strip, which wins the first levels.
+std::unique_ptr<sky::Autoplay> startAutoplay(const Options& o, sky::World& world) {
+  if (!o.autoplay) return nullptr;
+  const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
+  return std::make_unique<sky::Autoplay>(world, [dir](int level) -> std::optional<sky::solver::Plan> {
+    sky::LevelParse parsed = sky::loadLevelFile(dir, level);
+    if (!parsed.level) return std::nullopt;
+    return sky::straightPlan(*parsed.level);
+  });
+}
+
 int runHeadless(const Options& o, Session& s) {
   sky::World& world = *s.world;
   closeAdvertsUnattended(world);
+  const std::unique_ptr<sky::Autoplay> demo = startAutoplay(o, world);
   const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
   world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                    s.scriptEnd, o.fps);
@@ -359,6 +376,11 @@ int runGame(Options& o, int width, int height) {
   w.pictures = session->pictures.get();
   w.text = session->text.get();
   w.keepPointerSource = !o.script.empty();
+  const std::unique_ptr<sky::Autoplay> demo = startAutoplay(o, world);
+  if (demo) {
+    w.keepPointerSource = true;
+    w.onPress = [&demo](sky::PointerSource& player) { demo->handOver(player); };
+  }
   w.log = [&world](const std::string& line) { world.log().info(line); };
   // Textures of every picture are made ahead, one a frame, as the prefetch below makes them.
   w.onRendererReady = [](sky::GlRenderer& renderer) { renderer.warmPictures(sky::PictureLibrary::names()); };
@@ -436,6 +458,9 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(CLI::Range(0.0f, 1.0f));
+  app.add_flag("--autoplay", o.autoplay,
+               "The game plays itself: a finger draws each level's plan, takes the wins, gift boxes and daily "
+               "reward; any touch hands the game to you");
   app.add_option("--levels", o.levels,
                  "Play the level files (N.json) of DIR instead of the shipped ones; each is checked first, as "
                  "`levels check DIR` does (see docs/LEVELS.md)");
@@ -474,6 +499,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     return sky::showLevel(showN, w, h, std::cout, std::cerr);
+  }
+  if (o.autoplay && !o.script.empty()) {
+    std::cerr << "--autoplay: the demo's finger and a --script cannot both play\n";
+    return 2;
   }
   if (!o.levels.empty())  // a folder with a bad file is refused before anything starts
     if (const std::string fault = sky::levelFolderFault(o.levels); !fault.empty()) {

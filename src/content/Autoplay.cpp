@@ -222,6 +222,13 @@ void Autoplay::decide(double now) {
     return;
   }
   if (canvas->isFailed) {
+    // A plan that keeps losing is given up: the level is skipped with an advert, as a player may.
+    if (lossCounted_.get() != canvas) {
+      lossCounted_ = canvas;
+      ++losses_[levelOnScreen()];
+    }
+    if (losses_[levelOnScreen()] >= kTriesBeforeSkip && tapIfReachable(ui->findChild("FailedPanel/Card/SkipButton"), now))
+      return;
     if (!tapIfReachable(ui->findChild("FailedPanel/Card/RestartButton"), now)) busyUntil_ = now + 0.25;
     return;
   }

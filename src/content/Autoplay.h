@@ -32,6 +32,7 @@ class Autoplay : public PointerSource {
   static constexpr float kStrokeSpeed = 9.0f;  // world units a second along a stroke
   static constexpr double kShortestStroke = 0.8, kLongestStroke = 1.6;
   static constexpr double kLook = 1.2;  // a new level is looked at before the first stroke
+  static constexpr int kTriesBeforeSkip = 2;  // then a lost level is skipped with an advert
 
   // Becomes the finger of `world` (its pointer's source) and shows the finger on screen.
   Autoplay(World& world, PlanSource plans);
@@ -66,6 +67,8 @@ class Autoplay : public PointerSource {
   double seenAt_ = 0.0;
   std::map<int, std::optional<solver::Plan>> plans_cache_;
   int reportedNoPlan_ = 0;   // the level last logged as having no plan
+  std::map<int, int> losses_;  // lost attempts by level
+  Handle<Canvas> lossCounted_;
   Handle<GameObject> sprite_;
   Handle<GameObject> root_;
 };

@@ -81,7 +81,10 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (pointer.handleEvent(e)) continue;
+      if (pointer.handleEvent(e)) {
+        if (options.onPress && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN)) options.onPress(pointer);
+        continue;
+      }
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         switch (e.key.keysym.sym) {

@@ -101,5 +101,30 @@ TEST_F(AutoplayTest, ATouchMidStrokeLiftsTheDemosFingerBeforeThePlayersCounts) {
   EXPECT_EQ(world.pointer().position(), touch);
 }
 
+// Red's plan runs it into blue: lost twice, the level is skipped with an advert the demo
+// watches to its end and closes.
+const testing::LevelFolder& headOnLevels() {
+  static const testing::LevelFolder folder({{1, testing::kHeadOnLevel}, {2, testing::kHeadOnLevel}});
+  return folder;
+}
+
+struct LosingPlan : GameFixture {
+  LosingPlan() : GameFixture(headOnLevels().dir()) {}
+};
+
+TEST_F(LosingPlan, ALevelLostTwiceIsSkippedWithAnAdvertTheDemoCloses) {
+  world.adNetwork().settings().viewerClosesAfter = -1.0f;  // only the close button closes it
+  int asked = 0;
+  Autoplay demo(world, [&asked](int) {
+    ++asked;
+    return solver::Plan{{stroke("Red", {{-4, 0, 0}, {0, 0, 0}, {4, 0, 0}, {4, 0, 9}})}};
+  });
+  playLevel(1);
+  run.runSeconds(40.0);
+  EXPECT_GE(keys::read(world.settings(), keys::LevelNum), 1) << "level 1 was not skipped";
+  EXPECT_FALSE(world.adNetwork().showing()) << "the advert was left open";
+  EXPECT_EQ(asked, 2);  // levels 1 and 2, each asked for once
+}
+
 }  // namespace
 }  // namespace sky
