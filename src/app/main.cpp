@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,7 +19,6 @@
 #include "content/Autoplay.h"
 #include "content/LevelFile.h"
 #include "content/LevelTools.h"
-#include "content/StraightPlan.h"
 #include "content/Game.h"
 #include "content/Replay.h"
 #include "platform/adnet/AdNetwork.h"
@@ -44,6 +45,7 @@
 #include "shell/Canvas.h"
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
+#include "solver/Solver.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
 // the process, which the leak checker would report as leaks at exit.
@@ -71,6 +73,7 @@ struct Options {
   float adFill = 1.0f;
   std::string levels;  // --levels DIR: its level files instead of the shipped ones
   bool autoplay = false;  // --autoplay: the game plays itself until a touch
+  std::shared_ptr<const std::map<int, sky::solver::Plan>> autoplayPlans;  // by level file number
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -262,15 +265,32 @@ void saveRecording(const Options& o, Session& s) {
     s.world->log().warn("skylanes: {}", problem);
 }
 
-// --autoplay: the plans the demo draws, for the level files being played. Until the solver is
-// wired in, each plane flies straight to its strip, which wins the first levels.
+// --autoplay: a plan for every level of the folder, proven by the solver on the real game
+// before the game's own world is made (the solver plays a game of its own in this process,
+// and the two must not overlap).
+void proveForAutoplay(Options& o, int width, int height) {
+  if (!o.autoplay) return;
+  const auto started = std::chrono::steady_clock::now();
+  const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
+  sky::solver::SolverOptions options;
+  options.width = width;
+  options.height = height;
+  auto plans = std::make_shared<std::map<int, sky::solver::Plan>>();
+  const std::vector<int> numbers = sky::levelNumbersIn(dir);
+  for (int n : numbers)
+    if (sky::LevelParse parsed = sky::loadLevelFile(dir, n); parsed.level)
+      if (sky::solver::LevelProof proof = sky::solver::proveLevel(*parsed.level, n, options); proof.won)
+        plans->emplace(n, std::move(proof.plan));
+  std::cerr << "autoplay: " << plans->size() << " of " << numbers.size() << " levels proven in "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+  o.autoplayPlans = std::move(plans);
+}
+
 std::unique_ptr<sky::Autoplay> startAutoplay(const Options& o, sky::World& world) {
   if (!o.autoplay) return nullptr;
-  const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
-  return std::make_unique<sky::Autoplay>(world, [dir](int level) -> std::optional<sky::solver::Plan> {
-    sky::LevelParse parsed = sky::loadLevelFile(dir, level);
-    if (!parsed.level) return std::nullopt;
-    return sky::straightPlan(*parsed.level);
+  return std::make_unique<sky::Autoplay>(world, [plans = o.autoplayPlans](int level) -> std::optional<sky::solver::Plan> {
+    if (const auto it = plans->find(level); it != plans->end()) return it->second;
+    return std::nullopt;
   });
 }
 
@@ -342,6 +362,7 @@ int runGame(Options& o, int width, int height) {
   std::optional<sky::TouchScript> script;
   sky::ReplaySetup replay;
   if (!loadScript(o, width, height, script, replay)) return 2;
+  proveForAutoplay(o, width, height);
   const sky::TouchScript* finger = script ? &*script : nullptr;
   if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger, replay));
   if (!hasDisplay()) {
@@ -475,6 +496,13 @@ int main(int argc, char** argv) {
   CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
   show->add_option("n", showN, "Level number")->required();
   show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
+  std::vector<int> proveNumbers;
+  std::string proveDir = checkDir;
+  std::optional<std::string> proveOut;
+  CLI::App* prove = levels->add_subcommand("prove", "Win levels with the built-in solver on the real game, headless");
+  prove->add_option("n", proveNumbers, "Level numbers (default: every level of the folder)")->check(kLevel);
+  prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
+  prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
 
   // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
   // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
@@ -492,6 +520,9 @@ int main(int argc, char** argv) {
   o.adFillGiven = app.count("--ad-fill") > 0;
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
+  if (*prove)
+    return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
+                            std::cout, std::cerr);
   if (*show) {
     int w = 0, h = 0;
     if (!sky::parseWindowSize(showSize, w, h)) {

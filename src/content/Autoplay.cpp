@@ -1,6 +1,7 @@
 #include "content/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/LevelBuilder.h"
 #include "content/UiKit.h"
@@ -8,6 +9,9 @@
 #include "platform/adnet/AdNetwork.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Colour.h"
 #include "platform/ui/Button.h"
@@ -81,18 +85,21 @@ PointerSample Autoplay::sample(double realTime) {
   }
   if (realTime >= busyUntil_) decide(realTime);
   last_ = finger_.sample(realTime);
-  showFinger(last_);
+  showFinger(last_, realTime);
   return last_;
 }
 
-void Autoplay::showFinger(const PointerSample& s) {
+void Autoplay::showFinger(const PointerSample& s, double now) {
   GameObject* root = root_.get();
   GameObject* sprite = sprite_.get();
   if (!root || !sprite) return;
+  const double dt = std::clamp(now - spriteTime_, 0.0, 0.1);
+  spriteTime_ = now;
+  const bool far = glm::distance(spriteAt_, s.position) > 2000.0f;  // the first frame
+  spriteAt_ = far ? s.position : glm::mix(spriteAt_, s.position, static_cast<float>(1.0 - std::exp(-dt * 22.0)));
   const UiCanvas* canvas = root->getComponent<UiCanvas>();
   const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
-  RectTransform& at = RectTransform::of(*sprite);
-  at.setAnchoredPosition(s.position / scale);
+  RectTransform::of(*sprite).setAnchoredPosition(spriteAt_ / scale);
   // Pressed, the hand is a little smaller and darker, as if pushed into the glass.
   sprite->transform().setLocalScale(Vec3(s.down ? 0.88f : 1.0f));
   if (Image* image = sprite->getComponent<Image>()) image->setColor(hexColour(s.down ? 0xD9E2F0 : 0xFFFFFF));
@@ -138,6 +145,31 @@ const std::optional<solver::Plan>& Autoplay::planFor(int level) {
   return it->second;
 }
 
+// Where the finger goes for a path point: where the game's ray from the camera meets the
+// field at that point (the floor, or the top of a strip's collider).
+Vec2 Autoplay::fingerFor(const Vec3& point) const {
+  const Camera* camera = Camera::main(world_);
+  float height = 0.0f;
+  Vec2 screen = camera->worldToScreenPoint({point.x, height, point.z});
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<RaycastHit> hit =
+        world_.physics().raycast(camera->screenPointToRay(screen), Line::kMaxRay, LayerMask::layer(Layers::kAirPlane));
+    if (!hit || glm::distance(Vec2(hit->point.x, hit->point.z), Vec2(point.x, point.z)) < 0.02f) break;
+    height = hit->point.y;
+    screen = camera->worldToScreenPoint({point.x, height, point.z});
+  }
+  return screen;
+}
+
+// Where the finger touches a stroke's flier: on the flier itself, where it waits.
+Vec2 Autoplay::fingerOn(const solver::Stroke& stroke) const {
+  const Camera* camera = Camera::main(world_);
+  const Vec3& first = stroke.points.front();
+  if (const GameObject* flier = world_.findWithTag(stroke.tag))
+    return camera->worldToScreenPoint(flier->transform().position());
+  return camera->worldToScreenPoint({first.x, kFlyingHeight, first.z});
+}
+
 bool Autoplay::drawPlan(double now) {
   Canvas* canvas = Canvas::canvasInhere.get();
   Camera* camera = Camera::main(world_);
@@ -156,32 +188,28 @@ bool Autoplay::drawPlan(double now) {
     return true;
   }
   drawnFor_ = canvas;
-  double t = now;
+  // Events sit half a frame before the frame that reads them, so each lands on its own frame.
+  constexpr double kFrame = 1.0 / 60.0;
+  double t = now + std::round(kReach / kFrame) * kFrame - 0.5 * kFrame;
+  bool first = true;
   for (const solver::Stroke& stroke : plan->strokes) {
     if (stroke.points.empty()) continue;
-    // The finger touches the flier where it flies, then follows the points over the field.
-    const Vec3& first = stroke.points.front();
-    const Vec2 start = camera->worldToScreenPoint({first.x, kFlyingHeight, first.z});
-    glideTo(t += kReach, start);
-    finger_.down(t += 0.05, start);
-    float length = 0.0f;
-    for (std::size_t i = 1; i < stroke.points.size(); ++i)
-      length += glm::distance(Vec2(stroke.points[i - 1].x, stroke.points[i - 1].z),
-                              Vec2(stroke.points[i].x, stroke.points[i].z));
-    const double seconds = std::clamp(static_cast<double>(length / kStrokeSpeed), kShortestStroke, kLongestStroke);
-    float along = 0.0f;
-    const double from = t;
+    const Vec2 touch = fingerOn(stroke);
+    if (first) glideTo(t - kFrame, touch);
+    first = false;
+    finger_.down(t, touch);
+    t += std::round(kRest / kFrame) * kFrame;
+    Vec2 at = touch;
+    // Exactly the plan's points, one a frame: each becomes one point of the drawn path, as
+    // when the plan was proven (a point more, even on the straight line, is a step more to fly).
     for (std::size_t i = 1; i < stroke.points.size(); ++i) {
-      const Vec3& p = stroke.points[i];
-      along += glm::distance(Vec2(stroke.points[i - 1].x, stroke.points[i - 1].z), Vec2(p.x, p.z));
-      const double at = from + (length > 0.0f ? seconds * static_cast<double>(along / length) : seconds);
-      glideTo(std::max(at, t + 1.0 / 60), camera->worldToScreenPoint({p.x, 0.0f, p.z}));
-      t = std::max(at, t + 1.0 / 60);
+      at = fingerFor(stroke.points[i]);
+      finger_.moveTo(t += kFrame, at);
     }
-    finger_.up(t += 1.0 / 30);
-    t += kPause;
+    finger_.up(t += kFrame);
+    t += kFrame;
   }
-  busyUntil_ = t;
+  busyUntil_ = t + kPause;
   world_.log().info("autoplay: level {}: {} strokes", level, plan->strokes.size());
   return true;
 }

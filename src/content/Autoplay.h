@@ -26,13 +26,15 @@ class Autoplay : public PointerSource {
   // The plan for level file `level`, or none when there is no known way through it.
   using PlanSource = std::function<std::optional<solver::Plan>(int level)>;
 
-  // Seconds of the finger's pace.
-  static constexpr double kReach = 0.35;       // gliding to where it touches next
-  static constexpr double kPause = 0.6;        // after a stroke or a tap
-  static constexpr float kStrokeSpeed = 9.0f;  // world units a second along a stroke
-  static constexpr double kShortestStroke = 0.8, kLongestStroke = 1.6;
-  static constexpr double kLook = 1.2;  // a new level is looked at before the first stroke
-  static constexpr int kTriesBeforeSkip = 2;  // then a lost level is skipped with an advert
+  // The finger's pace, in seconds. A stroke adds one path point a frame, as the solver proved
+  // the plan (about a second and a half for a path across the field); the finger rests on each
+  // flier a moment before drawing, and touches the next flier the frame after a lift, so the
+  // flights just launched are frozen at once, as they were when the plan was proven.
+  static constexpr double kReach = 0.35;   // gliding to where it taps or first touches
+  static constexpr double kRest = 0.45;    // held still on a flier before its stroke
+  static constexpr double kPause = 0.6;    // after the last stroke or a tap
+  static constexpr double kLook = 1.2;     // a new level is looked at before the first stroke
+  static constexpr int kTriesBeforeSkip = 2;   // then a lost level is skipped with an advert
 
   // Becomes the finger of `world` (its pointer's source) and shows the finger on screen.
   Autoplay(World& world, PlanSource plans);
@@ -53,7 +55,9 @@ class Autoplay : public PointerSource {
   const std::optional<solver::Plan>& planFor(int level);
   int levelOnScreen() const;
   void glideTo(double at, Vec2 position);
-  void showFinger(const PointerSample& s);
+  Vec2 fingerFor(const Vec3& point) const;
+  Vec2 fingerOn(const solver::Stroke& stroke) const;
+  void showFinger(const PointerSample& s, double now);
 
   World& world_;
   PlanSource plans_;
@@ -70,6 +74,8 @@ class Autoplay : public PointerSource {
   std::map<int, int> losses_;  // lost attempts by level
   Handle<Canvas> lossCounted_;
   Handle<GameObject> sprite_;
+  Vec2 spriteAt_{-200.0f};  // the hand trails the pointer a little, as a hand would move
+  double spriteTime_ = 0.0;
   Handle<GameObject> root_;
 };
 

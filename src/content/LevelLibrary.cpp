@@ -54,6 +54,17 @@ const Template* LevelLibrary::level(int n) {
   return nullptr;
 }
 
+void LevelLibrary::use(int n, const LevelData& level) {
+  auto data = std::make_unique<LevelData>(level);
+  const LevelData* d = data.get();
+  data_[n] = std::move(data);
+  templates_[n] = std::make_unique<Template>(Template{std::to_string(n), [d](GameObject& root) { buildLevel(root, *d); }});
+  if (std::find(numbers_.begin(), numbers_.end(), n) == numbers_.end()) {
+    numbers_.push_back(n);
+    std::sort(numbers_.begin(), numbers_.end());
+  }
+}
+
 const Template* LevelLibrary::load(int n) {
   if (auto it = templates_.find(n); it != templates_.end()) return it->second.get();
   if (std::find(numbers_.begin(), numbers_.end(), n) == numbers_.end()) return nullptr;

@@ -23,6 +23,8 @@ class LevelLibrary {
   void registerWith(Resources& resources);
   // The template of level n, or of the level that stands in for it (see fallbackFor).
   const Template* level(int n);
+  // Plays `data` as level n from now on, whatever the folder holds (the solver's own copy).
+  void use(int n, const LevelData& data);
   // Level numbers with a file, ascending.
   const std::vector<int>& numbers() const { return numbers_; }
   // The level played for index n when there is no good file for it: past the last level

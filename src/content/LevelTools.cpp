@@ -1,5 +1,7 @@
 #include "content/LevelTools.h"
 
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
+#include "solver/Solver.h"
 
 namespace sky {
 
@@ -90,6 +93,66 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
   collect(*level, *cam, height, doc["objects"]);
   out << doc.dump(2) << "\n";
   return 0;
+}
+
+int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
+                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err) {
+  const std::vector<int> all = numbers.empty() ? levelNumbersIn(dir) : numbers;
+  if (all.empty()) {
+    err << dir.string() << ": no level files (N.json) here\n";
+    return 1;
+  }
+  if (outDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*outDir, ec);
+    if (ec) {
+      err << outDir->string() << ": cannot make the folder: " << ec.message() << "\n";
+      return 1;
+    }
+  }
+  int lost = 0;
+  double flight = 0.0, spent = 0.0;
+  for (int n : all) {
+    LevelParse p = loadLevelFile(dir, n);
+    if (!p.level) {
+      for (const auto& f : p.faults) out << f << "\n";
+      out << "level " << n << ": not proven, its file does not read\n";
+      ++lost;
+      continue;
+    }
+    const solver::LevelProof proof = solver::proveLevel(*p.level, n);
+    char line[256];
+    char gap[32] = "none cross";
+    if (proof.tightestTimeGap >= 0.0f) std::snprintf(gap, sizeof gap, "%.2f s", proof.tightestTimeGap);
+    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %.2f, time gap %s, %.3f s",
+                  n, proof.won ? "won" : "NOT WON", proof.effort, proof.modelTries, proof.gamePlays,
+                  proof.tightestMargin, gap, proof.seconds);
+    out << line;
+    if (!proof.won) out << " (" << proof.failure << ")";
+    out << "\n";
+    out.flush();
+    spent += proof.seconds;
+    if (!proof.won) {
+      ++lost;
+      continue;
+    }
+    flight += proof.flightSeconds;
+    if (outDir) {
+      const std::filesystem::path file = *outDir / (std::to_string(n) + ".txt");
+      std::ofstream script(file);
+      script << solver::planScript(*p.level, n, proof.plan);
+      if (!script) {
+        err << file.string() << ": cannot write the plan\n";
+        ++lost;
+      }
+    }
+  }
+  char sum[160];
+  std::snprintf(sum, sizeof sum, "%zu of %zu levels won; %.3f s proving, %.1f s of flight (%.2f%%)\n",
+                all.size() - static_cast<std::size_t>(lost), all.size(), spent, flight,
+                flight > 0.0 ? 100.0 * spent / flight : 0.0);
+  out << sum;
+  return lost == 0 ? 0 : 1;
 }
 
 }  // namespace sky

@@ -1,10 +1,13 @@
 // The level tools of the program: `levels check [DIR]` validates every level
-// file, as `--levels DIR` does before it plays them; `levels show N` prints where each object of level N stands on screen.
+// file, as `--levels DIR` does before it plays them; `levels show N` prints where
+// each object of level N stands on screen; `levels prove` runs the solver.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sky {
 
@@ -16,5 +19,10 @@ std::string levelFolderFault(const std::filesystem::path& dir);
 // Level N's active objects as JSON: name, tag, world position and window pixels
 // (x from the left, y from the top) at a width × height window. Returns the exit status.
 int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err);
+// `levels prove`: the solver on levels `numbers` of `dir` (all of them when empty), one line a
+// level; with `outDir`, each winning plan is written there as N.txt, a touch script for a fresh
+// launch. Returns 0 when every level was won on the real game, else 1.
+int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
+                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err);
 
 }  // namespace sky

@@ -115,8 +115,9 @@ struct LosingPlan : GameFixture {
 TEST_F(LosingPlan, ALevelLostTwiceIsSkippedWithAnAdvertTheDemoCloses) {
   world.adNetwork().settings().viewerClosesAfter = -1.0f;  // only the close button closes it
   int asked = 0;
-  Autoplay demo(world, [&asked](int) {
+  Autoplay demo(world, [&asked](int level) -> std::optional<solver::Plan> {
     ++asked;
+    if (level != 1) return std::nullopt;  // level 2: the demo waits there
     return solver::Plan{{stroke("Red", {{-4, 0, 0}, {0, 0, 0}, {4, 0, 0}, {4, 0, 9}})}};
   });
   playLevel(1);

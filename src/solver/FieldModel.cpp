@@ -1,0 +1,135 @@
+#include "solver/FieldModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky::solver {
+
+namespace {
+
+Vec2 headingAxis(float degrees) {  // 0 up the screen (+z), 90 to the right (+x)
+  const float r = glm::radians(degrees);
+  return {std::sin(r), std::cos(r)};
+}
+
+constexpr int kCell = 8;  // pixels
+
+}  // namespace
+
+bool Strip::contains(Vec2 p, float grow) const {
+  const Vec2 d = p - centre;
+  return std::abs(glm::dot(d, across)) <= half.x + grow && std::abs(glm::dot(d, along)) <= half.y + grow;
+}
+
+Vec2 Strip::nearestInside(Vec2 p, float inset) const {
+  const Vec2 d = p - centre;
+  const float a = std::clamp(glm::dot(d, across), -std::max(half.x - inset, 0.0f), std::max(half.x - inset, 0.0f));
+  const float b = std::clamp(glm::dot(d, along), -std::max(half.y - inset, 0.0f), std::max(half.y - inset, 0.0f));
+  return centre + across * a + along * b;
+}
+
+Vec2 DriftingCloud::at(float t) const {
+  // As the game drifts it: there and back, slow at both ends.
+  const double legs = static_cast<double>(t) / seconds;
+  const double within = legs - std::floor(legs);
+  const bool back = static_cast<long long>(std::floor(legs)) % 2 == 1;
+  const float s = static_cast<float>(back ? 1.0 - within : within);
+  return from + (to - from) * (s * s * (3.0f - 2.0f * s));
+}
+
+FieldModel::FieldModel(const LevelData& level, const View& view, std::function<bool(Vec2)> overInterface)
+    : level_(level), view_(view), overInterface_(std::move(overInterface)) {
+  for (const LevelTarmac& t : level.tarmacs) {
+    Strip s;
+    s.centre = t.position;
+    s.along = headingAxis(t.rotation);
+    s.across = {s.along.y, -s.along.x};
+    s.half = t.size * 0.5f;
+    s.colour = t.colour;
+    strips_.push_back(s);
+  }
+  for (const LevelPlane& p : level.planes) {
+    Flier f{p.colour, FlierKind::Plane, p.position, kPlaneReach, -1};
+    for (std::size_t i = 0; i < strips_.size(); ++i)
+      if (strips_[i].colour == p.colour) f.tarmac = static_cast<int>(i);
+    fliers_.push_back(f);
+  }
+  for (const LevelDrone& d : level.drones) fliers_.push_back({"UAV", FlierKind::Drone, d.position, kDroneReach, -1});
+  if (level.cannon) {
+    cannon_ = Hazard{level.cannon->position, kCannonRadius};
+    fliers_.push_back({"Cannon", FlierKind::Missile, level.cannon->position, kMissileReach, -1});
+  }
+  for (const LevelSpot& u : level.ufos) ufos_.push_back({u.position, kUfoRadius});
+  for (const LevelSpot& p : level.pillars) pillars_.push_back({p.position, kPillarReach});
+  for (const LevelCloud& c : level.clouds) {
+    if (!c.dark) continue;
+    if (c.moveTo)
+      drifting_.push_back({c.position, *c.moveTo, c.moveSeconds, c.radius * kCloudShare});
+    else
+      clouds_.push_back({c.position, c.radius * kCloudShare});
+  }
+  const Vec2 screen = view_.screenSize();
+  interfaceCells_.assign(static_cast<std::size_t>((static_cast<int>(screen.x) / kCell + 1) *
+                                                  (static_cast<int>(screen.y) / kCell + 1)),
+                         -1);
+}
+
+const Strip* FieldModel::stripUnder(Vec2 p) const {
+  for (const Strip& s : strips_)
+    if (s.contains(p)) return &s;
+  return nullptr;
+}
+
+Vec2 FieldModel::fingerFor(Vec2 p) const {
+  const float height = stripUnder(p) ? kTarmacTop : 0.0f;
+  return view_.toScreen({p.x, height, p.y});
+}
+
+Vec2 FieldModel::fingerOn(const Flier& f) const {
+  switch (f.kind) {
+    case FlierKind::Plane: return view_.toScreen({f.start.x, kPickHeight, f.start.y});
+    case FlierKind::Drone: return view_.toScreen({f.start.x, kDronePickHeight, f.start.y});
+    case FlierKind::Missile: return view_.toScreen({f.start.x, kCannonTop, f.start.y});
+  }
+  return {};
+}
+
+bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
+  const Vec2 half = fieldHalf();
+  if (std::abs(p.x) > half.x - 0.3f || std::abs(p.y) > half.y - 0.3f) return false;
+  for (std::size_t i = 0; i < fliers_.size(); ++i) {
+    const Flier& f = fliers_[i];
+    if (f.kind == FlierKind::Missile) continue;  // the cannon, below
+    if (glm::distance(p, f.start) < (f.kind == FlierKind::Plane ? 1.5f : 1.3f)) return false;
+  }
+  if (cannon_ && glm::distance(p, cannon_->at) < 1.2f) return false;
+  const Flier& me = fliers_[static_cast<std::size_t>(who)];
+  for (std::size_t i = 0; i < strips_.size(); ++i) {
+    const bool mine = static_cast<int>(i) == me.tarmac;
+    if (mine && last) {
+      if (!strips_[i].contains(p)) return false;
+      continue;
+    }
+    if (strips_[i].contains(p, 0.3f)) return false;
+  }
+  if (last && me.kind == FlierKind::Plane && me.tarmac < 0) return false;
+  const Vec2 pixel = fingerFor(p);
+  if (!view_.onScreen(pixel, 4.0f)) return false;
+  const int columns = static_cast<int>(view_.screenSize().x) / kCell + 1;
+  const std::size_t cell =
+      static_cast<std::size_t>(static_cast<int>(pixel.y) / kCell * columns + static_cast<int>(pixel.x) / kCell);
+  if (cell < interfaceCells_.size()) {
+    if (interfaceCells_[cell] < 0) {
+      // The whole cell, corners included, must be clear of the interface.
+      const Vec2 corner(static_cast<float>(static_cast<int>(pixel.x) / kCell * kCell),
+                        static_cast<float>(static_cast<int>(pixel.y) / kCell * kCell));
+      bool over = false;
+      for (Vec2 d : {Vec2(0, 0), Vec2(kCell, 0), Vec2(0, kCell), Vec2(kCell, kCell)}) over = over || overInterface_(corner + d);
+      interfaceCells_[cell] = over ? 1 : 0;
+    }
+    if (interfaceCells_[cell] == 1) return false;
+  }
+  return true;
+}
+
+}  // namespace sky::solver

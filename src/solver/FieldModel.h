@@ -1,0 +1,104 @@
+// The level as the solver sees it: the fliers and what each must avoid, as circles on the
+// ground, and where the finger may stand while drawing. Built from the level file and the
+// game's rules (sizes of the colliders the level builder makes, flight speed, drawing rules).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/LevelData.h"
+#include "solver/Track.h"
+#include "solver/View.h"
+
+namespace sky::solver {
+
+enum class FlierKind { Plane, Drone, Missile };
+
+struct Flier {
+  std::string tag;  // what the finger touches: a colour, "UAV" or "Cannon"
+  FlierKind kind = FlierKind::Plane;
+  Vec2 start{0.0f};
+  float radius = 0.0f;  // reach of its crash box, any way it turns
+  int tarmac = -1;      // planes: their strip
+};
+
+struct Strip {
+  Vec2 centre{0.0f};
+  Vec2 along{0.0f, 1.0f}, across{1.0f, 0.0f};  // unit axes
+  Vec2 half{0.8f, 1.5f};                       // half width (across), half length (along)
+  std::string colour;
+  bool contains(Vec2 p, float grow = 0.0f) const;
+  // The point of the strip, `inset` in from its edges, nearest to `p`.
+  Vec2 nearestInside(Vec2 p, float inset) const;
+};
+
+struct Hazard {
+  Vec2 at{0.0f};
+  float radius = 0.0f;
+};
+
+struct DriftingCloud {
+  Vec2 from{0.0f}, to{0.0f};
+  float seconds = 3.0f;
+  float radius = 0.0f;
+  Vec2 at(float t) const;
+};
+
+class FieldModel {
+ public:
+  // Sizes of what the level builder makes, seen from above.
+  static constexpr float kPlaneReach = 1.1f;     // the 1.5 x 1.6 crash box, turned any way
+  static constexpr float kDroneReach = 0.71f;    // 1 x 1
+  static constexpr float kMissileReach = 0.43f;  // 0.28 x 0.8
+  static constexpr float kUfoRadius = 0.6f;
+  static constexpr float kCannonRadius = 0.7f;
+  static constexpr float kPillarReach = 0.5f;    // 0.7 x 0.7
+  static constexpr float kCloudShare = 0.8f;     // a cloud's collider is 0.8 of its radius
+  static constexpr float kTarmacTop = 2.2f;      // the strip's collider, met by the finger's ray
+  static constexpr float kPickHeight = 2.75f;    // where the finger's ray meets a bobbing plane
+  static constexpr float kDronePickHeight = 2.4f;
+  static constexpr float kCannonTop = 1.6f;
+
+  // `overInterface` says whether a screen point (bottom-left pixels) is over the interface.
+  FieldModel(const LevelData& level, const View& view, std::function<bool(Vec2)> overInterface);
+
+  const LevelData& level() const { return level_; }
+  const View& view() const { return view_; }
+  const std::vector<Flier>& fliers() const { return fliers_; }
+  const std::vector<Strip>& strips() const { return strips_; }
+  const std::vector<Hazard>& ufos() const { return ufos_; }
+  const std::vector<Hazard>& pillars() const { return pillars_; }
+  const std::vector<Hazard>& darkClouds() const { return clouds_; }
+  const std::vector<DriftingCloud>& driftingClouds() const { return drifting_; }
+  const std::optional<Hazard>& cannon() const { return cannon_; }
+  Vec2 fieldHalf() const { return level_.fieldSize * 0.5f; }
+
+  // Whether the finger may add a path point for flier `who` here: on screen, off the
+  // interface, clear of every flier and the cannon (their colliders would catch the ray)
+  // and of the strips (their tops would move the point), except `who`'s own strip for its
+  // last point.
+  bool goodPoint(Vec2 p, int who, bool last) const;
+  // Where the finger goes for a path point: the screen point whose ray meets the field
+  // (or a strip's top) at p.
+  Vec2 fingerFor(Vec2 p) const;
+  // Where the finger touches a flier to pick it.
+  Vec2 fingerOn(const Flier& f) const;
+
+  // The strip a point lies on (its top is what the finger's ray meets there), or null.
+  const Strip* stripUnder(Vec2 p) const;
+
+ private:
+  LevelData level_;
+  View view_;
+  std::function<bool(Vec2)> overInterface_;
+  std::vector<Flier> fliers_;
+  std::vector<Strip> strips_;
+  std::vector<Hazard> ufos_, pillars_, clouds_;
+  std::vector<DriftingCloud> drifting_;
+  std::optional<Hazard> cannon_;
+  mutable std::vector<signed char> interfaceCells_;  // remembered answers, by 8-pixel cell
+};
+
+}  // namespace sky::solver

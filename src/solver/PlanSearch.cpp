@@ -1,0 +1,301 @@
+#include "solver/PlanSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "field/PlaneMove.h"
+
+namespace sky::solver {
+
+namespace {
+
+constexpr float kSpeed = PlaneMove::kSpeed;
+constexpr float kStripInset = 0.45f;     // the last point: this far inside its strip's edge
+constexpr float kLandsWithin = 0.75f;    // the crash box touches the strip by this reach at the latest
+constexpr float kTouchesWithin = 1.1f;   // ... and at the earliest
+constexpr float kUfoGoneAfter = 0.55f;   // a UFO hides 0.5 s after the missile's hit
+constexpr float kMissileGoneAfter = 0.35f;  // a missile hides 0.3 s after it explodes
+constexpr float kCloudWatch = 2.5f;      // seconds past its end a plane still meets drifting clouds
+
+// The first moment, from leg `fromLeg` on, that the track is within `grow` of the strip.
+float firstOnStrip(const Track& t, const Strip& s, float grow, std::size_t fromLeg) {
+  const auto& p = t.points();
+  const auto& times = t.times();
+  for (std::size_t i = fromLeg; i + 1 < p.size(); ++i) {
+    const float length = glm::distance(p[i], p[i + 1]);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.05f)));
+    for (int k = 0; k <= steps; ++k) {
+      const float f = static_cast<float>(k) / static_cast<float>(steps);
+      if (s.contains(glm::mix(p[i], p[i + 1], f), grow)) return times[i] + (times[i + 1] - times[i]) * f;
+    }
+  }
+  return Track::kNever;
+}
+
+std::vector<Vec2> grid(Vec2 half, float step, float margin) {
+  std::vector<Vec2> out;
+  for (float x = -half.x + margin; x <= half.x - margin + 1e-3f; x += step)
+    for (float z = -half.y + margin; z <= half.y - margin + 1e-3f; z += step) out.push_back({x, z});
+  return out;
+}
+
+}  // namespace
+
+PlanSearch::PlanSearch(const FieldModel& model, float safety)
+    : model_(model), safety_(safety), pool_(model.fliers().size()) {}
+
+bool PlanSearch::finish(int who, std::vector<Vec2> points, Candidate& c) const {
+  const Flier& f = model_.fliers()[static_cast<std::size_t>(who)];
+  // At least four points fly: split the longest leg until there are.
+  while (points.size() < PlaneMove::kPointsToFly) {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      if (glm::distance(points[i], points[i + 1]) > glm::distance(points[longest], points[longest + 1])) longest = i;
+    bool split = false;
+    for (float f2 : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+      const Vec2 m = glm::mix(points[longest], points[longest + 1], f2);
+      if (model_.goodPoint(m, who, false)) {
+        points.insert(points.begin() + static_cast<std::ptrdiff_t>(longest) + 1, m);
+        split = true;
+        break;
+      }
+    }
+    if (!split) return false;
+  }
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (!model_.goodPoint(points[i], who, i + 1 == points.size() && f.kind == FlierKind::Plane)) return false;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (glm::distance(points[i - 1], points[i]) < 0.3f) return false;  // the finger must move to add a point
+
+  c.points = points;
+  c.track = Track::along(points, kSpeed);
+  c.seconds = c.track.endTime();
+  const float r = f.radius;
+  const float s = safety_;
+  if (f.kind == FlierKind::Plane) {
+    const Strip& strip = model_.strips()[static_cast<std::size_t>(f.tarmac)];
+    const std::size_t lastLeg = points.size() - 2;
+    if (firstOnStrip(c.track, strip, kTouchesWithin, 0) < c.track.times()[lastLeg]) return false;  // lands early
+    const float lands = firstOnStrip(c.track, strip, kLandsWithin, lastLeg);
+    if (lands == Track::kNever) return false;
+    c.seconds = lands;
+  }
+  const bool missile = f.kind == FlierKind::Missile;
+  if (missile) return true;  // its hazards depend on what it shoots: see addMissile
+  const float until = c.track.endTime() + kCloudWatch;
+  if (model_.cannon() &&
+      c.track.closestTo(model_.cannon()->at).distance < r + model_.cannon()->radius + s)
+    return false;
+  if (f.kind == FlierKind::Plane) {  // the drone flies through clouds
+    for (const Hazard& cloud : model_.darkClouds())
+      if (c.track.closestTo(cloud.at, until).distance < r + cloud.radius + s) return false;
+    for (const DriftingCloud& cloud : model_.driftingClouds())
+      for (float t = 0.0f; t <= until && t < 60.0f; t += 1.0f / 60.0f)
+        if (glm::distance(c.track.at(t), cloud.at(t)) < r + cloud.radius + s) return false;
+  }
+  {
+    for (std::size_t p = 0; p < model_.pillars().size() && p < 32; ++p) {
+      const int passes = c.track.visits(model_.pillars()[p].at, r + model_.pillars()[p].radius + 0.05f);
+      if (passes > 1) return false;
+      if (passes == 1) c.pillars |= 1u << p;
+    }
+    c.ufoFirst.clear();
+    for (const Hazard& u : model_.ufos()) {
+      const float t = c.track.firstWithin(u.at, r + u.radius + s);
+      if (t != Track::kNever && !model_.cannon()) return false;  // nothing can shoot it down
+      c.ufoFirst.push_back(t);
+    }
+  }
+  return true;
+}
+
+void PlanSearch::addPath(int who, std::vector<Vec2> via, std::vector<Candidate>& out) const {
+  const Flier& f = model_.fliers()[static_cast<std::size_t>(who)];
+  std::vector<Vec2> points{f.start};
+  points.insert(points.end(), via.begin(), via.end());
+  if (f.kind == FlierKind::Plane) {
+    if (f.tarmac < 0) return;
+    const Strip& strip = model_.strips()[static_cast<std::size_t>(f.tarmac)];
+    points.push_back(strip.nearestInside(points.back(), kStripInset));
+  } else if (via.empty()) {
+    return;
+  }
+  Candidate c;
+  if (finish(who, std::move(points), c)) out.push_back(std::move(c));
+}
+
+void PlanSearch::addMissile(int who, int ufo, const std::vector<Vec2>& via, std::vector<Candidate>& out) const {
+  const Flier& f = model_.fliers()[static_cast<std::size_t>(who)];
+  const Vec2 target = model_.ufos()[static_cast<std::size_t>(ufo)].at;
+  std::vector<Vec2> points{f.start};
+  points.insert(points.end(), via.begin(), via.end());
+  const Vec2 from = points.back();
+  if (glm::distance(from, target) < 1.0f) return;
+  points.push_back(target);
+  points.push_back(target + glm::normalize(target - from) * 1.2f);  // on through it
+  Candidate c;
+  c.ufoGone.assign(model_.ufos().size(), Track::kNever);
+  // The time it reaches the target: the hit comes then at the latest.
+  Track probe = Track::along(points, kSpeed);
+  const float hit = probe.firstWithin(target, 0.05f);
+  if (hit == Track::kNever) return;
+  if (!finish(who, points, c)) return;
+  const float hitAfterSplits = c.track.firstWithin(target, 0.05f);
+  c.track.vanishAt(hitAfterSplits + kMissileGoneAfter);
+  c.ufoGone[static_cast<std::size_t>(ufo)] = hitAfterSplits + kUfoGoneAfter;
+  // Nothing else in its way before then: another UFO or a dark cloud would take the shot.
+  for (std::size_t u = 0; u < model_.ufos().size(); ++u) {
+    if (static_cast<int>(u) == ufo) continue;
+    if (c.track.firstWithin(model_.ufos()[u].at, f.radius + FieldModel::kUfoRadius + safety_) != Track::kNever) return;
+  }
+  for (const Hazard& cloud : model_.darkClouds())
+    if (c.track.closestTo(cloud.at).distance < f.radius + cloud.radius + safety_) return;
+  for (const DriftingCloud& cloud : model_.driftingClouds())
+    for (float t = 0.0f; t <= c.track.vanishTime(); t += 1.0f / 60.0f)
+      if (glm::distance(c.track.at(t), cloud.at(t)) < f.radius + cloud.radius + safety_) return;
+  c.seconds = hitAfterSplits;
+  out.push_back(std::move(c));
+}
+
+void PlanSearch::candidates(int tier) {
+  const Vec2 half = model_.fieldHalf();
+  for (std::size_t i = 0; i < model_.fliers().size(); ++i) {
+    const int who = static_cast<int>(i);
+    const Flier& f = model_.fliers()[i];
+    std::vector<Candidate> fresh;
+    if (f.kind == FlierKind::Plane) {
+      if (tier == 0) addPath(who, {}, fresh);
+      if (tier == 1)
+        for (Vec2 w : grid(half, 1.0f, 0.5f)) addPath(who, {w}, fresh);
+      if (tier == 2) {
+        const std::vector<Vec2> coarse = grid(half, 2.0f, 1.0f);
+        for (Vec2 a : coarse)
+          for (Vec2 b : coarse)
+            if (glm::distance(a, b) > 2.5f) addPath(who, {a, b}, fresh);
+      }
+    } else if (f.kind == FlierKind::Drone) {
+      if (tier == 0) {
+        Candidate stay;
+        stay.drawn = false;
+        stay.points = {f.start};
+        stay.track = Track::resting(f.start);
+        stay.ufoFirst.assign(model_.ufos().size(), Track::kNever);
+        for (std::size_t p = 0; p < model_.pillars().size() && p < 32; ++p)
+          if (glm::distance(f.start, model_.pillars()[p].at) < f.radius + model_.pillars()[p].radius) stay.pillars |= 1u << p;
+        fresh.push_back(std::move(stay));
+      }
+      if (tier == 1)
+        for (Vec2 w : grid(half, 1.0f, 0.5f)) addPath(who, {w}, fresh);
+    } else {
+      if (tier == 0) {
+        Candidate none;
+        none.drawn = false;
+        none.ufoGone.assign(model_.ufos().size(), Track::kNever);
+        fresh.push_back(std::move(none));
+        for (std::size_t u = 0; u < model_.ufos().size(); ++u) addMissile(who, static_cast<int>(u), {}, fresh);
+      }
+      if (tier == 1)
+        for (std::size_t u = 0; u < model_.ufos().size(); ++u)
+          for (Vec2 w : grid(half, 2.0f, 1.0f)) addMissile(who, static_cast<int>(u), {w}, fresh);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.drawn != b.drawn) return !a.drawn;
+      return a.seconds < b.seconds;
+    });
+    for (Candidate& c : fresh) pool_[i].push_back(std::move(c));
+  }
+}
+
+bool PlanSearch::fits(int i, const Candidate& a, int j, const Candidate& b) const {
+  const Flier& fa = model_.fliers()[static_cast<std::size_t>(i)];
+  const Flier& fb = model_.fliers()[static_cast<std::size_t>(j)];
+  if (a.pillars & b.pillars) return false;
+  // A UFO in one's way must be gone before it gets there.
+  auto shotInTime = [](const Candidate& missile, const Candidate& other) {
+    for (std::size_t u = 0; u < other.ufoFirst.size(); ++u) {
+      if (other.ufoFirst[u] == Track::kNever) continue;
+      const float gone = u < missile.ufoGone.size() ? missile.ufoGone[u] : Track::kNever;
+      if (gone > other.ufoFirst[u]) return false;
+    }
+    return true;
+  };
+  if (fa.kind == FlierKind::Missile && !shotInTime(a, b)) return false;
+  if (fb.kind == FlierKind::Missile && !shotInTime(b, a)) return false;
+  if (a.track.points().empty() || b.track.points().empty()) return true;
+  return Track::closest(a.track, b.track).distance >= fa.radius + fb.radius + safety_;
+}
+
+bool PlanSearch::assign(std::vector<Domain>& domains, std::vector<const Candidate*>& chosen,
+                        const std::function<bool(const std::vector<const Candidate*>&)>& accept, long maxEffort) {
+  int next = -1;
+  for (std::size_t j = 0; j < domains.size(); ++j)
+    if (!chosen[j] && (next < 0 || domains[j].size() < domains[static_cast<std::size_t>(next)].size()))
+      next = static_cast<int>(j);
+  if (next < 0) return accept(chosen);
+  const std::size_t k = static_cast<std::size_t>(next);
+  const Domain mine = domains[k];
+  for (const Candidate* c : mine) {
+    if (effort_ >= maxEffort) {
+      outOfEffort_ = true;
+      return false;
+    }
+    ++effort_;
+    std::vector<Domain> narrowed = domains;
+    bool open = true;
+    for (std::size_t j = 0; j < domains.size() && open; ++j) {
+      if (j == k || chosen[j]) continue;
+      Domain keep;
+      for (const Candidate* d : domains[j])
+        if (fits(next, *c, static_cast<int>(j), *d)) keep.push_back(d);
+      open = !keep.empty();
+      narrowed[j] = std::move(keep);
+    }
+    if (!open) continue;
+    chosen[k] = c;
+    if (assign(narrowed, chosen, accept, maxEffort)) return true;
+    chosen[k] = nullptr;
+    if (outOfEffort_) return false;
+  }
+  return false;
+}
+
+bool PlanSearch::run(const std::function<bool(const std::vector<const Candidate*>&)>& accept, long maxEffort) {
+  for (int tier = 0; tier <= 2; ++tier) {
+    candidates(tier);
+    std::vector<Domain> domains(pool_.size());
+    for (std::size_t i = 0; i < pool_.size(); ++i)
+      for (const Candidate& c : pool_[i]) domains[i].push_back(&c);
+    for (Domain& d : domains)
+      std::stable_sort(d.begin(), d.end(), [](const Candidate* a, const Candidate* b) {
+        if (a->drawn != b->drawn) return !a->drawn;
+        return a->seconds < b->seconds;
+      });
+    bool empty = false;
+    for (const Domain& d : domains) empty = empty || d.empty();
+    if (empty) continue;
+    std::vector<const Candidate*> chosen(pool_.size(), nullptr);
+    if (assign(domains, chosen, accept, maxEffort)) return true;
+    if (outOfEffort_) return false;
+  }
+  return false;
+}
+
+Plan PlanSearch::planOf(const std::vector<const Candidate*>& chosen) const {
+  Plan plan;
+  auto add = [&](std::size_t i) {
+    const Flier& f = model_.fliers()[i];
+    if (!chosen[i] || !chosen[i]->drawn) return;
+    Stroke s;
+    s.tag = f.tag;
+    const float height = f.kind == FlierKind::Missile ? 1.7f : 1.5f;
+    for (Vec2 p : chosen[i]->points) s.points.push_back({p.x, height, p.y});
+    plan.strokes.push_back(std::move(s));
+  };
+  for (std::size_t i = 0; i < chosen.size(); ++i)
+    if (model_.fliers()[i].kind == FlierKind::Missile) add(i);
+  for (std::size_t i = 0; i < chosen.size(); ++i)
+    if (model_.fliers()[i].kind != FlierKind::Missile) add(i);
+  return plan;
+}
+
+}  // namespace sky::solver
