@@ -3,6 +3,8 @@
 // leaves them, and a real touch hands the game to the player at once.
 #include "game/support/GameFixture.h"
 
+#include <cmath>
+
 #include "content/Autoplay.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
@@ -12,16 +14,25 @@ namespace {
 
 using testing::GameFixture;
 
-solver::Stroke stroke(const char* tag, std::vector<Vec3> points) { return {tag, std::move(points)}; }
+// A stroke through `corners`, a point every fifth of a unit, as a drawn path has them.
+solver::Stroke stroke(const char* tag, const std::vector<Vec3>& corners) {
+  solver::Stroke s{tag, {corners.front()}};
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const int steps = static_cast<int>(std::ceil(glm::distance(corners[i - 1], corners[i]) / 0.2f));
+    for (int k = 1; k <= steps; ++k)
+      s.points.push_back(glm::mix(corners[i - 1], corners[i], static_cast<float>(k) / static_cast<float>(steps)));
+  }
+  return s;
+}
 
 // Ways through the first three shipped levels, drawn by hand from their files.
 std::optional<solver::Plan> handMadePlan(int level) {
   switch (level) {
-    case 1: return solver::Plan{{stroke("Red", {{0, 0, -6}, {0, 0, -2}, {0, 0, 2}, {0, 0, 6}})}};
-    case 2: return solver::Plan{{stroke("Red", {{-3, 0, -6}, {-3, 0, -1}, {0, 0, 3}, {3, 0, 6}})}};
+    case 1: return solver::Plan{{stroke("Red", {{0, 0, -6}, {0, 0, -4}, {0, 0, 6}})}};
+    case 2: return solver::Plan{{stroke("Red", {{-3, 0, -6}, {-3, 0, -4}, {-3, 0, -1}, {0, 0, 3}, {3, 0, 6}})}};
     case 3:
-      return solver::Plan{{stroke("Red", {{-3, 0, -7}, {-3, 0, 0}, {-3, 0, 7}}),
-                           stroke("Blue", {{3, 0, -7}, {3, 0, 0}, {3, 0, 7}})}};
+      return solver::Plan{{stroke("Red", {{-3, 0, -7}, {-3, 0, -5}, {-3, 0, 7}}),
+                           stroke("Blue", {{3, 0, -7}, {3, 0, -5}, {3, 0, 7}})}};
     default: return std::nullopt;
   }
 }
