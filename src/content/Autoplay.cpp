@@ -1,6 +1,7 @@
 #include "content/Autoplay.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "content/LevelBuilder.h"
@@ -131,10 +132,10 @@ int Autoplay::levelOnScreen() const {
   if (!c) return 0;
   // The level placed, which past the last file is one of the earlier ones.
   if (c->LevelContent) {
-    try {
-      return std::stoi(c->LevelContent->name);
-    } catch (...) {
-    }
+    const std::string& name = c->LevelContent->name;
+    int n = 0;
+    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (fault == std::errc() && end == name.data() + name.size()) return n;
   }
   return c->levelResource;
 }
