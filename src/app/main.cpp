@@ -28,6 +28,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/RunningClock.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/pictures/ChartPainter.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchScript.h"
@@ -503,6 +504,11 @@ int main(int argc, char** argv) {
   prove->add_option("n", proveNumbers, "Level numbers (default: every level of the folder)")->check(kLevel);
   prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
   prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
+  std::string curveFile;
+  std::string curveDir = checkDir;
+  CLI::App* curve = levels->add_subcommand("curve", "Draw every level's solver effort and tightest margin as a PNG");
+  curve->add_option("file", curveFile, "The picture to write (FILE.png)")->required();
+  curve->add_option("--dir", curveDir, "Folder of N.json files (default: the game's)");
 
   // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
   // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
@@ -520,6 +526,7 @@ int main(int argc, char** argv) {
   o.adFillGiven = app.count("--ad-fill") > 0;
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
+  if (*curve) return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr);
   if (*prove)
     return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
                             std::cout, std::cerr);

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
+#include "solver/LevelCurve.h"
 #include "solver/Solver.h"
 
 namespace sky {
@@ -123,10 +124,12 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
     const solver::LevelProof proof = solver::proveLevel(*p.level, n);
     char line[256];
     char gap[32] = "none cross";
+    char margin[32] = "none (one flier)";
+    if (proof.tightestMargin >= 0.0f) std::snprintf(margin, sizeof margin, "%.2f", proof.tightestMargin);
     if (proof.tightestTimeGap >= 0.0f) std::snprintf(gap, sizeof gap, "%.2f s", proof.tightestTimeGap);
-    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %.2f, time gap %s, %.3f s",
+    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %s, time gap %s, %.3f s",
                   n, proof.won ? "won" : "NOT WON", proof.effort, proof.modelTries, proof.gamePlays,
-                  proof.tightestMargin, gap, proof.seconds);
+                  margin, gap, proof.seconds);
     out << line;
     if (!proof.won) out << " (" << proof.failure << ")";
     out << "\n";
@@ -153,6 +156,33 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
                 flight > 0.0 ? 100.0 * spent / flight : 0.0);
   out << sum;
   return lost == 0 ? 0 : 1;
+}
+
+int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,
+                std::ostream& err) {
+  const std::vector<int> numbers = levelNumbersIn(dir);
+  if (numbers.empty()) {
+    err << dir.string() << ": no level files (N.json) here\n";
+    return 1;
+  }
+  std::vector<std::pair<int, solver::LevelProof>> proofs;
+  int lost = 0;
+  for (int n : numbers) {
+    LevelParse p = loadLevelFile(dir, n);
+    solver::LevelProof proof;
+    if (p.level) proof = solver::proveLevel(*p.level, n);
+    lost += proof.won ? 0 : 1;
+    proofs.emplace_back(n, std::move(proof));
+  }
+  std::string problem;
+  if (!paint(solver::LevelCurve::of(proofs), file, &problem)) {
+    err << problem << "\n";
+    return 1;
+  }
+  out << file << ": " << numbers.size() << " levels drawn";
+  if (lost > 0) out << ", " << lost << " of them not won (grey)";
+  out << "\n";
+  return 0;
 }
 
 }  // namespace sky

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace sky {
+
+struct Chart;
 
 // One line per fault to `out`; returns 0 when every file reads, else 1.
 int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
@@ -24,5 +28,11 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
 // launch. Returns 0 when every level was won on the real game, else 1.
 int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
                 const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err);
+
+// `levels curve FILE.png`: every level of `dir` proven, its effort and tightest margin drawn by
+// `paint` (which writes the picture, or says why not). Returns 0 when the picture was written.
+using ChartWriter = std::function<bool(const Chart&, const std::string& path, std::string* error)>;
+int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace sky

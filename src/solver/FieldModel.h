@@ -30,6 +30,9 @@ struct Strip {
   Vec2 half{0.8f, 1.5f};                       // half width (across), half length (along)
   std::string colour;
   bool contains(Vec2 p, float grow = 0.0f) const;
+  // Where the leg a -> b first comes within `grow` of the strip, as a share of the way
+  // (0 to 1); -1 when it does not.
+  float firstEntry(Vec2 a, Vec2 b, float grow) const;
   // The point of the strip, `inset` in from its edges, nearest to `p`.
   Vec2 nearestInside(Vec2 p, float inset) const;
 };
@@ -60,6 +63,7 @@ class FieldModel {
   static constexpr float kPickHeight = 2.75f;    // where the finger's ray meets a bobbing plane
   static constexpr float kDronePickHeight = 2.4f;
   static constexpr float kCannonTop = 1.6f;
+  static constexpr float kFloorBeyond = 10.0f;   // how far past the field the floor's collider still lies
 
   // `overInterface` says whether a screen point (bottom-left pixels) is over the interface.
   FieldModel(const LevelData& level, const View& view, std::function<bool(Vec2)> overInterface);

@@ -13,7 +13,10 @@
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchScript.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/DrawItem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiCanvas.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 #include "solver/Track.h"
@@ -62,6 +65,10 @@ GameJudge::GameJudge(const LevelData& level, int number, int width, int height)
   world_->events().setScreenSize(width, height);
   restart();
   if (Camera* camera = Camera::main(*world_)) view_ = View(*camera);
+  // What the interface's hit test would find, gathered once: the same items, rectangles and clips.
+  for (UiCanvas* canvas : world_->events().canvases())
+    for (const DrawItem& item : canvas->drawList())
+      if (item.graphic && item.graphic->raycastTarget()) interface_.push_back(item.rect.intersect(item.clip));
 }
 
 GameJudge::~GameJudge() {
@@ -83,7 +90,11 @@ void GameJudge::restart() {
   fresh_ = true;
 }
 
-bool GameJudge::overInterface(Vec2 pixels) { return !world_->events().raycastAll(pixels).empty(); }
+bool GameJudge::overInterface(Vec2 pixels) const {
+  for (const Rect& r : interface_)
+    if (r.contains(pixels)) return true;
+  return false;
+}
 
 GameJudge::Outcome GameJudge::play(const FingerScript& finger, double limitSeconds) {
   if (!fresh_) restart();
@@ -136,7 +147,7 @@ GameJudge::Outcome GameJudge::play(const FingerScript& finger, double limitSecon
     }
   }
   out.flightSeconds = w.time().time() - start;
-  out.tightestMargin = closest == Track::kNever ? 0.0f : closest;
+  out.tightestMargin = closest == Track::kNever ? -1.0f : closest;
   for (std::size_t i = 0; i < paths.size(); ++i)
     for (std::size_t j = i + 1; j < paths.size(); ++j) {
       const float gap = crossingGap(paths[i], paths[j]);

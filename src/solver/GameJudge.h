@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/LevelData.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Rect.h"
 #include "solver/FingerScript.h"
 #include "solver/View.h"
 
@@ -33,13 +35,14 @@ class GameJudge {
 
   // The main camera of the level, as the finger sees it.
   const View& view() const { return view_; }
-  // Whether a screen point (bottom-left pixels) lies over the interface, where the finger draws nothing.
-  bool overInterface(Vec2 pixels);
+  // Whether a screen point (bottom-left pixels) lies over the interface, where the finger draws
+  // nothing: the level's interface as it stands after the start, every item that takes hits.
+  bool overInterface(Vec2 pixels) const;
 
   struct Outcome {
     bool won = false;
     double flightSeconds = 0.0;   // from the last lift to the win (or the loss)
-    float tightestMargin = 0.0f;  // the closest two fliers came
+    float tightestMargin = -1.0f;  // the closest two fliers came; -1: only one flier
     float tightestTimeGap = -1.0f;  // the smallest time between two paths at their crossing; -1: none cross
     std::string failure;          // why not, when not won
   };
@@ -54,6 +57,7 @@ class GameJudge {
   std::unique_ptr<World> world_;
   std::unique_ptr<Game> game_;
   View view_;
+  std::vector<Rect> interface_;  // screen pixels
   bool fresh_ = true;
 };
 

@@ -22,12 +22,8 @@ float firstOnStrip(const Track& t, const Strip& s, float grow, std::size_t fromL
   const auto& p = t.points();
   const auto& times = t.times();
   for (std::size_t i = fromLeg; i + 1 < p.size(); ++i) {
-    const float length = glm::distance(p[i], p[i + 1]);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.05f)));
-    for (int k = 0; k <= steps; ++k) {
-      const float f = static_cast<float>(k) / static_cast<float>(steps);
-      if (s.contains(glm::mix(p[i], p[i + 1], f), grow)) return times[i] + (times[i + 1] - times[i]) * f;
-    }
+    const float f = s.firstEntry(p[i], p[i + 1], grow);
+    if (f >= 0.0f) return times[i] + (times[i + 1] - times[i]) * f;
   }
   return Track::kNever;
 }
@@ -158,7 +154,8 @@ void PlanSearch::addMissile(int who, int ufo, const std::vector<Vec2>& via, std:
 }
 
 void PlanSearch::candidates(int tier) {
-  const Vec2 half = model_.fieldHalf();
+  // Waypoints over the field and a little past its edges (the screen usually shows more).
+  const Vec2 half = model_.fieldHalf() + Vec2(1.0f);
   for (std::size_t i = 0; i < model_.fliers().size(); ++i) {
     const int who = static_cast<int>(i);
     const Flier& f = model_.fliers()[i];

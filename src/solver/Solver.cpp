@@ -21,10 +21,13 @@ namespace sky::solver {
 
 namespace {
 
-// A fresh launch: the level scene starts about 2 s in; the daily reward is taken and the
-// home panel left by 3.8 s (taps for a 540 x 1080 window, scaled to others).
-constexpr double kFirstStroke = 248 * FingerScript::kFrame;  // a whole number of bob cycles after the judge's
-constexpr double kFlightMargin = 4.0;  // seconds of flight allowed past the model's last landing
+// A fresh launch: the level scene starts 2 s in; the daily reward is taken and the home panel
+// tapped by 3.8 s (taps for a 540 x 1080 window, scaled to others), gone 0.6 s later. The first
+// stroke comes as long after the level's start as the judge's, plus two whole bobs of the
+// idle planes (2 s each), so the finger meets them at the same height.
+constexpr double kFirstStroke = (121 + GameJudge::kSettleFrames + 1 + 240) * FingerScript::kFrame;
+constexpr double kFlightMargin = 4.0;
+constexpr float kLeastSafety = 0.1f;  // units beyond the colliders' reach, the least the model keeps  // seconds of flight allowed past the model's last landing
 
 }  // namespace
 
@@ -34,7 +37,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
   GameJudge judge(level, number, options.width, options.height);
   FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
   float safety = options.safety;
-  for (int round = 0; round < 3 && !proof.won && proof.gamePlays < options.maxGamePlays; ++round) {
+  for (int round = 0; round < 4 && !proof.won && proof.gamePlays < options.maxGamePlays; ++round) {
     PlanSearch search(model, safety);
     int lostThisRound = 0;
     search.run(
@@ -62,9 +65,15 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
         },
         options.maxModelTries - proof.modelTries);
     proof.modelTries += search.effort();
+    if (proof.won) break;
     if (lostThisRound == 0) {
-      if (!proof.won) proof.failure = "no plan found on the model";
-      break;
+      // Nothing fits with this much room: once, try with less (the game still judges).
+      if (safety <= kLeastSafety) {
+        proof.failure = "no plan found on the model";
+        break;
+      }
+      safety = kLeastSafety;
+      continue;
     }
     safety += 0.3f;
   }

@@ -14,14 +14,14 @@ namespace sky::solver {
 struct SolverOptions {
   int width = 540, height = 1080;  // the window the finger draws in
   float safety = 0.3f;             // units kept clear beyond the colliders' reach, first try
-  long maxModelTries = 400000;     // candidate paths tried on the model, at most
+  long maxModelTries = 20000;      // candidate paths tried on the model, at most
   int maxGamePlays = 12;           // plays on the real game, at most
 };
 
 struct LevelProof {
   bool won = false;
   long effort = 0;              // candidate plays tried: on the model and on the game
-  float tightestMargin = 0;     // the closest two fliers came, in units
+  float tightestMargin = 0;     // the closest two fliers came, in units; -1: the level has one flier
   float tightestTimeGap = 0;    // the smallest time between two paths where they cross; -1: none cross
   double seconds = 0;           // spent proving
   double flightSeconds = 0;     // the winning plan's flight, from the last lift to the win

@@ -34,4 +34,11 @@ Ray View::rayThrough(Vec2 pixels) const {
   return ray;
 }
 
+Vec2 View::crossing(Vec2 pixels, float y) const {
+  const Ray r = rayThrough(pixels);
+  const float along = std::abs(r.direction.y) > 1e-6f ? (y - r.origin.y) / r.direction.y : 0.0f;
+  const Vec3 p = r.getPoint(along);
+  return {p.x, p.z};
+}
+
 }  // namespace sky::solver

@@ -21,6 +21,8 @@ class View {
   Vec2 toScreen(const Vec3& world) const;
   Ray rayThrough(Vec2 pixels) const;
   Vec2 screenSize() const { return screen_; }
+  // Where the ray through a screen point crosses the height `y`, on the ground plane (x, z).
+  Vec2 crossing(Vec2 pixels, float y) const;
   // Window pixels (top-left origin) of a screen point, as touch scripts write them.
   Vec2 toWindow(Vec2 pixels) const { return {pixels.x, screen_.y - pixels.y}; }
   bool onScreen(Vec2 pixels, float inset) const {
