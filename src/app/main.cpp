@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Interrupt.h"
+#include "content/Autoplay.h"
+#include "content/LevelFile.h"
 #include "content/LevelTools.h"
 #include "content/Game.h"
 #include "content/Replay.h"
@@ -45,6 +49,7 @@
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 #include "shell/WindowTitle.h"
+#include "solver/Solver.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
 // the process, which the leak checker would report as leaks at exit.
@@ -71,6 +76,9 @@ struct Options {
   std::string now;  // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
   bool offline = false;
   float adFill = 1.0f;
+  std::string levels;  // --levels DIR: its level files instead of the shipped ones
+  bool autoplay = false;  // --autoplay: the game plays itself until a touch
+  std::shared_ptr<const std::map<int, sky::solver::Plan>> autoplayPlans;  // by level file number
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -172,7 +180,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   world.events().setScreenSize(width, height);
   if (o.offline) world.device().setReachability(sky::Device::Reachability::NotReachable);
   world.adNetwork().settings().fill = o.adFill;
-  s.game = std::make_unique<sky::Game>(world);
+  s.game = std::make_unique<sky::Game>(world, o.levels.empty() ? sky::Game::assetsDir() / "levels"
+                                                                : std::filesystem::path(o.levels));
   if (const auto kept = sky::textsAReplayKeeps(world, replay); !kept.empty())
     world.log().warn("replay: this data folder holds {} which the recording did not; a fresh --data-dir replays exactly",
                      fmt::join(kept, ", "));
@@ -240,9 +249,39 @@ void saveRecording(const Options& o, Session& s) {
     s.world->log().warn("skylanes: {}", problem);
 }
 
+// --autoplay: a plan for every level of the folder, proven by the solver on the real game
+// before the game's own world is made (the solver plays a game of its own in this process,
+// and the two must not overlap).
+void proveForAutoplay(Options& o, int width, int height) {
+  if (!o.autoplay) return;
+  const auto started = std::chrono::steady_clock::now();
+  const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
+  sky::solver::SolverOptions options;
+  options.width = width;
+  options.height = height;
+  auto plans = std::make_shared<std::map<int, sky::solver::Plan>>();
+  const std::vector<int> numbers = sky::levelNumbersIn(dir);
+  for (int n : numbers)
+    if (sky::LevelParse parsed = sky::loadLevelFile(dir, n); parsed.level)
+      if (sky::solver::LevelProof proof = sky::solver::proveLevel(*parsed.level, n, options); proof.won)
+        plans->emplace(n, std::move(proof.plan));
+  std::cerr << "autoplay: " << plans->size() << " of " << numbers.size() << " levels proven in "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+  o.autoplayPlans = std::move(plans);
+}
+
+std::unique_ptr<sky::Autoplay> startAutoplay(const Options& o, sky::World& world) {
+  if (!o.autoplay) return nullptr;
+  return std::make_unique<sky::Autoplay>(world, [plans = o.autoplayPlans](int level) -> std::optional<sky::solver::Plan> {
+    if (const auto it = plans->find(level); it != plans->end()) return it->second;
+    return std::nullopt;
+  });
+}
+
 int runHeadless(const Options& o, Session& s) {
   sky::World& world = *s.world;
   closeAdvertsUnattended(world);
+  const std::unique_ptr<sky::Autoplay> demo = startAutoplay(o, world);
   const double seconds = o.seconds >= 0.0 ? o.seconds : 5.0;
   world.log().info("skylanes: headless, {} s after {} s of touch script, at {} frames a second", seconds,
                    s.scriptEnd, o.fps);
@@ -308,6 +347,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   std::optional<sky::TouchScript> script;
   sky::ReplaySetup replay;
   if (!loadScript(o, width, height, script, replay)) return 2;
+  proveForAutoplay(o, width, height);
   const sky::TouchScript* finger = script ? &*script : nullptr;
   if (!o.headless && !hasDisplay()) {
     std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
@@ -357,6 +397,11 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   w.pictures = session->pictures.get();
   w.text = session->text.get();
   w.keepPointerSource = !o.script.empty();
+  const std::unique_ptr<sky::Autoplay> demo = startAutoplay(o, world);
+  if (demo) {
+    w.keepPointerSource = true;
+    w.onPress = [&demo](sky::PointerSource& player) { demo->handOver(player); };
+  }
   w.log = [&world](const std::string& line) { world.log().info(line); };
   // Textures of every picture are made ahead, one a frame, as the prefetch below makes them.
   w.onRendererReady = [](sky::GlRenderer& renderer) { renderer.warmPictures(sky::PictureLibrary::names()); };
@@ -436,6 +481,12 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(sky::cli::number(0.0, 1.0));
+  app.add_flag("--autoplay", o.autoplay,
+               "The game plays itself: a finger draws each level's plan, takes the wins, gift boxes and daily "
+               "reward; any touch hands the game to you");
+  app.add_option("--levels", o.levels,
+                 "Play the level files (N.json) of DIR instead of the shipped ones; each is checked first, as "
+                 "`levels check DIR` does (see docs/LEVELS.md)");
 
   CLI::App* levels = app.add_subcommand("levels", "Level file tools");
   levels->require_subcommand(1);
@@ -489,6 +540,16 @@ int main(int argc, char** argv) {
     }
     return sky::showLevel(showN, w, h, std::cout, std::cerr);
   }
+  if (o.autoplay && !o.script.empty()) {
+    std::cerr << "skylanes: --autoplay and --script cannot both be given (the demo's finger and the script would both "
+                 "play)\n";
+    return 2;
+  }
+  if (!o.levels.empty())  // a folder with a bad file is refused before anything starts
+    if (const std::string fault = sky::levelFolderFault(o.levels); !fault.empty()) {
+      std::cerr << "skylanes: --levels " << fault << "\n";
+      return 2;
+    }
   std::unique_ptr<sky::DataDirLock> lock;  // held to the end, after the stores have closed
   int width = 0, height = 0;
   if (!sky::parseWindowSize(o.size, width, height)) {

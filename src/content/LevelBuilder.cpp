@@ -1,8 +1,10 @@
 #include "content/LevelBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "content/ColourMark.h"
 #include "content/LevelInfo.h"
 #include "content/Palette.h"
 #include "field/AllPlaneWin.h"
@@ -79,7 +81,7 @@ GameObject& buildPlane(GameObject& slot, const LevelPlane& p, int skin) {
   plane.addComponent<PlaneMove>();
   plane.addComponent<PlaneTrigger>();
   addCrashEffects(plane, palette::planeColour(p.colour));
-  plane.addComponent<PlaneModelOnShow>(skin, palette::planeColour(p.colour));
+  plane.addComponent<PlaneModelOnShow>(skin, palette::planeColour(p.colour), p.colour);
   plane.setActive(false);  // the win judge shows the picked skin
   return plane;
 }
@@ -115,6 +117,9 @@ void buildTarmacs(GameObject& root, const LevelData& level) {
     }
     GameObject& arrow = child(apron, "Arrow", {0, 0.006f, t.size.y * 0.36f});
     mesh(arrow, MeshKind::Plane, {t.size.x * 0.5f, 1.0f, 0.1f}, colour, 0.1f);
+    // The plane's shape painted over the back dash, where the plane touches down.
+    const float markSize = std::min(t.size.x * 0.46f, t.size.y * 0.2f);
+    addColourMark(apron, "Colour mark", t.colour, markSize, {0, 0.006f, -t.size.y * 0.28f});
   }
 }
 

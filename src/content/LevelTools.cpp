@@ -36,6 +36,20 @@ int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostrea
   return faults == 0 ? 0 : 1;
 }
 
+std::string levelFolderFault(const std::filesystem::path& dir) {
+  const std::vector<int> numbers = levelNumbersIn(dir);
+  if (numbers.empty()) return dir.string() + ": no level files (N.json) here";
+  std::vector<std::string> faults;
+  for (int n : numbers) {
+    LevelParse p = loadLevelFile(dir, n);
+    faults.insert(faults.end(), p.faults.begin(), p.faults.end());
+  }
+  if (faults.empty()) return {};
+  std::string line = faults.front();
+  if (faults.size() > 1) line += " (and " + std::to_string(faults.size() - 1) + " more: `levels check` lists them)";
+  return line;
+}
+
 namespace {
 void collect(GameObject& o, Camera& cam, int height, nlohmann::json& list) {
   if (!o.activeInHierarchy()) return;

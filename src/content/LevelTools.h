@@ -1,5 +1,6 @@
 // The level tools of the program: `levels check [DIR]` validates every level
-// file; `levels show N` prints where each object of level N stands on screen.
+// file, as `--levels DIR` does before it plays them; `levels show N` prints where
+// each object of level N stands on screen; `levels prove` runs the solver.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sky {
@@ -15,6 +17,9 @@ struct Chart;
 
 // One line per fault to `out`; returns 0 when every file reads, else 1.
 int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+// Why the level files of `dir` cannot be played, as one line naming the file and the field
+// (with how many more faults `levels check` would list); empty when every file reads.
+std::string levelFolderFault(const std::filesystem::path& dir);
 // Level N's active objects as JSON: name, tag, world position and window pixels
 // (x from the left, y from the top) at a width × height window. Returns the exit status.
 int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err);

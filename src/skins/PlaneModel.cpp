@@ -1,8 +1,10 @@
 #include "skins/PlaneModel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "content/ColourMark.h"
 #include "platform/core/World.h"
 #include "platform/render/Colour.h"
 #include "platform/render/MeshRenderer.h"
@@ -66,7 +68,14 @@ GameObject& part(World& w, GameObject& parent, const std::string& name, MeshKind
   return o;
 }
 
-void addWings(World& w, GameObject& plane, const SkinShape& s, const Vec4& body, const Vec4& trim) {
+// The colour's shape on top of a wing, kept square to the plane's nose whatever the wing's
+// sweep (`sweep` degrees): a turned square would look like a diamond.
+void wingMark(GameObject& wing, std::string_view colour, const char* name, float size, float x, float sweep) {
+  addColourMark(wing, name, colour, size * kModelScale, Vec3(x, 0.026f, 0.0f) * kModelScale, -sweep);
+}
+
+void addWings(World& w, GameObject& plane, const SkinShape& s, const Vec4& body, const Vec4& trim,
+              std::string_view mark) {
   const float y = -s.radius * 0.2f;
   switch (s.wing) {
     case Wing::Straight:
@@ -74,19 +83,28 @@ void addWings(World& w, GameObject& plane, const SkinShape& s, const Vec4& body,
       GameObject& wings = part(w, plane, "Wings", MeshKind::Box, {s.span, 0.05f, s.chord}, {0, y, 0.05f}, body);
       part(w, wings, "Left tip", MeshKind::Box, {0.12f, 0.055f, s.chord}, {-s.span * 0.5f + 0.06f, 0, 0}, trim);
       part(w, wings, "Right tip", MeshKind::Box, {0.12f, 0.055f, s.chord}, {s.span * 0.5f - 0.06f, 0, 0}, trim);
+      // A biplane's upper wing hides the lower one from above, so its marks go on top.
+      GameObject* marked = &wings;
       if (s.wing == Wing::Biplane) {
-        part(w, plane, "Upper wing", MeshKind::Box, {s.span * 0.92f, 0.05f, s.chord}, {0, s.radius + 0.16f, 0.08f},
-             shade(body, 1.1f));
+        marked = &part(w, plane, "Upper wing", MeshKind::Box, {s.span * 0.92f, 0.05f, s.chord},
+                       {0, s.radius + 0.16f, 0.08f}, shade(body, 1.1f));
         part(w, plane, "Struts", MeshKind::Box, {s.span * 0.6f, 0.2f, 0.03f}, {0, s.radius * 0.5f + 0.04f, 0.08f},
              trim);
       }
+      const float size = std::min(s.chord * 0.8f, 0.26f);
+      wingMark(*marked, mark, "Left colour mark", size, -s.span * 0.27f, 0.0f);
+      wingMark(*marked, mark, "Right colour mark", size, s.span * 0.27f, 0.0f);
       break;
     }
     case Wing::Swept: {
       const float half = s.span * 0.5f;
-      part(w, plane, "Left wing", MeshKind::Box, {half, 0.05f, s.chord}, {-half * 0.5f, y, -0.02f}, body,
-           {0, -28, 0});
-      part(w, plane, "Right wing", MeshKind::Box, {half, 0.05f, s.chord}, {half * 0.5f, y, -0.02f}, body, {0, 28, 0});
+      GameObject& left = part(w, plane, "Left wing", MeshKind::Box, {half, 0.05f, s.chord}, {-half * 0.5f, y, -0.02f},
+                              body, {0, -28, 0});
+      GameObject& right = part(w, plane, "Right wing", MeshKind::Box, {half, 0.05f, s.chord},
+                               {half * 0.5f, y, -0.02f}, body, {0, 28, 0});
+      const float size = std::min(s.chord * 0.75f, 0.26f);
+      wingMark(left, mark, "Left colour mark", size, 0.0f, -28.0f);
+      wingMark(right, mark, "Right colour mark", size, 0.0f, 28.0f);
       break;
     }
     case Wing::Delta: {
@@ -97,6 +115,12 @@ void addWings(World& w, GameObject& plane, const SkinShape& s, const Vec4& body,
       part(w, plane, "Right wing", MeshKind::Box, {half * 0.55f, 0.05f, s.chord}, {half * 0.35f, y, -0.15f}, body,
            {0, 38, 0});
       part(w, plane, "Delta stripe", MeshKind::Box, {0.12f, 0.056f, s.chord * 0.9f}, {0, y, -0.2f}, trim);
+      // Out from the fuselage where the delta is widest, square to the nose.
+      const float size = std::min(half * 0.5f, 0.24f);
+      const float x = s.radius + size * 0.75f, z = -0.06f - s.chord * 0.12f;
+      for (float side : {-1.0f, 1.0f})
+        addColourMark(plane, side < 0 ? "Left colour mark" : "Right colour mark", mark, size * kModelScale,
+                      Vec3(side * x, y + 0.026f, z) * kModelScale);
       break;
     }
   }
@@ -138,10 +162,10 @@ void addNose(World& w, GameObject& plane, const SkinShape& s, const Vec4& trim) 
 
 }  // namespace
 
-void buildPlaneModel(World& w, GameObject& plane, int skin, const Vec4& colour) {
+void buildPlaneModel(World& w, GameObject& plane, int skin, const Vec4& colour, std::string_view mark) {
   const SkinShape& s = kSkins[static_cast<std::size_t>(skin) % kSkins.size()];
   const Vec4 trim = hexColour(s.trim);
-  addWings(w, plane, s, colour, trim);
+  addWings(w, plane, s, colour, trim, mark);
   addTail(w, plane, s, colour, trim);
   addNose(w, plane, s, trim);
   part(w, plane, "Canopy", MeshKind::Sphere, {s.radius * 1.3f, s.radius * 1.1f, s.length * 0.28f},
@@ -152,6 +176,6 @@ void buildPlaneModel(World& w, GameObject& plane, int skin, const Vec4& colour) 
        trim);
 }
 
-void PlaneModelOnShow::awake() { buildPlaneModel(world(), gameObject(), skin_, colour_); }
+void PlaneModelOnShow::awake() { buildPlaneModel(world(), gameObject(), skin_, colour_, mark_); }
 
 }  // namespace sky

@@ -2,6 +2,9 @@
 // livery, all painted mostly in the plane's colour so the colour reads at a glance.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -12,15 +15,17 @@ class World;
 
 inline constexpr int kSkinCount = 18;
 
-// Adds the model parts of skin `skin` (0..17) below `plane`, nose along +z.
+// Adds the model parts of skin `skin` (0..17) below `plane`, nose along +z, with the
+// shape of colour `mark` ("Red", "Blue"...; none when empty) on top of both wings.
 // The last part added is the fuselage, which stays on the plane when it breaks apart.
-void buildPlaneModel(World& world, GameObject& plane, int skin, const Vec4& colour);
+void buildPlaneModel(World& world, GameObject& plane, int skin, const Vec4& colour, std::string_view mark = {});
 
 // Builds a plane's model parts when the plane is first shown, so the hidden skins
 // of every slot cost a level load almost nothing.
 class PlaneModelOnShow : public Component {
  public:
-  PlaneModelOnShow(int skin, const Vec4& colour) : skin_(skin), colour_(colour) {}
+  PlaneModelOnShow(int skin, const Vec4& colour, std::string mark = {})
+      : skin_(skin), colour_(colour), mark_(std::move(mark)) {}
 
  protected:
   void awake() override;
@@ -28,6 +33,7 @@ class PlaneModelOnShow : public Component {
  private:
   int skin_;
   Vec4 colour_;
+  std::string mark_;
 };
 
 }  // namespace sky

@@ -136,6 +136,10 @@ MeshData MeshData::build(MeshKind kind, const Vec3& size, int segments) {
     case MeshKind::Cylinder: cylinder(m, h, segments); break;
     case MeshKind::Cone: cone(m, h, segments); break;
     case MeshKind::Plane: m.face({-h.x, 0, -h.z}, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z}, kUp); break;
+    case MeshKind::Triangle:
+      m.triangle(m.vertex({0, 0, h.z}, kUp), m.vertex({-h.x, 0, -h.z}, kUp), m.vertex({h.x, 0, -h.z}, kUp));
+      break;
+    case MeshKind::Diamond: m.face({0, 0, -h.z}, {-h.x, 0, 0}, {0, 0, h.z}, {h.x, 0, 0}, kUp); break;
     case MeshKind::Quad: m.face({-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0}, -kForward); break;
   }
   return std::move(m.mesh);

@@ -11,6 +11,8 @@ std::string_view meshKindName(MeshKind kind) {
     case MeshKind::Capsule: return "capsule";
     case MeshKind::Quad: return "quad";
     case MeshKind::Plane: return "plane";
+    case MeshKind::Triangle: return "triangle";
+    case MeshKind::Diamond: return "diamond";
   }
   return "unknown";
 }

@@ -14,6 +14,8 @@ enum class MeshKind {
   Capsule,   // axis along local y, round ends of the cross-section's radius
   Quad,      // upright in x-y, facing -z (towards a camera that looks along +z)
   Plane,     // flat in x-z, facing +y: floors, strips, markings
+  Triangle,  // flat in x-z, facing +y, its point at +z and its base along -z
+  Diamond,   // flat in x-z, facing +y, corners at the middles of the box's four sides
 };
 
 std::string_view meshKindName(MeshKind kind);

@@ -28,7 +28,7 @@ int MeshRenderer::firstVisibleSlot() const {
 
 Bounds MeshRenderer::localBounds() const {
   Vec3 half = 0.5f * glm::abs(size_);
-  if (mesh_ == MeshKind::Plane) half.y = 0.0f;
+  if (mesh_ == MeshKind::Plane || mesh_ == MeshKind::Triangle || mesh_ == MeshKind::Diamond) half.y = 0.0f;
   if (mesh_ == MeshKind::Quad) half.z = 0.0f;
   return {centre_, half};
 }

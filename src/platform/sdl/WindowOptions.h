@@ -13,6 +13,7 @@ class PictureSource;
 class TextSource;
 class GlRenderer;
 struct Bitmap;
+class PointerSource;
 
 struct WindowOptions {
   std::string title = "Skylanes";
@@ -33,6 +34,9 @@ struct WindowOptions {
   std::function<bool()> onEscape;
   // Leave the world's pointer source alone (a touch script plays the finger in the window).
   bool keepPointerSource = false;
+  // A mouse button or a finger went down on the window: `window` is the window's own finger
+  // (the autoplay demo hands the game to it).
+  std::function<void(PointerSource& window)> onPress;
   // Vibrations of this device shake the camera while the window is open.
   Device* device = nullptr;
   // Pictures by resource name and label texts; unset, images are coloured rectangles.

@@ -95,7 +95,10 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
     owed = std::min(owed, kStep);
   };
   auto handle = [&](const SDL_Event& e) {
-    if (pointer.handleEvent(e)) return;
+    if (pointer.handleEvent(e)) {
+      if (options.onPress && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN)) options.onPress(pointer);
+      return;
+    }
     if (e.type == SDL_QUIT) running = false;
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {

@@ -30,6 +30,7 @@ TEST(MeshData, EveryKindFillsItsSize) {
       {MeshKind::Cylinder, size},      {MeshKind::Cone, size},
       {MeshKind::Capsule, size},       {MeshKind::Plane, {1.2f, 0.0f, 0.8f}},
       {MeshKind::Quad, {1.2f, 2.0f, 0.0f}},
+      {MeshKind::Triangle, {1.2f, 0.0f, 0.8f}}, {MeshKind::Diamond, {1.2f, 0.0f, 0.8f}},
   };
   for (const Case& c : cases) {
     const MeshData m = MeshData::build(c.kind, size);
@@ -64,7 +65,19 @@ TEST(MeshData, TrianglesAndNormalsFaceOutwards) {
 }
 
 TEST(MeshData, FlatPiecesFaceTheirDocumentedWay) {
-  for (const MeshVertex& v : MeshData::build(MeshKind::Plane, {4, 0, 4}).vertices) EXPECT_EQ(v.normal, kUp);
+  for (MeshKind kind : {MeshKind::Plane, MeshKind::Triangle, MeshKind::Diamond}) {
+    const MeshData m = MeshData::build(kind, {4, 0, 4});
+    for (const MeshVertex& v : m.vertices) EXPECT_EQ(v.normal, kUp) << meshKindName(kind);
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      const Vec3 a = m.vertices[m.indices[i]].position;
+      const Vec3 up = glm::cross(m.vertices[m.indices[i + 1]].position - a, m.vertices[m.indices[i + 2]].position - a);
+      EXPECT_GT(up.y, 0.0f) << meshKindName(kind) << " triangle " << i / 3;
+    }
+  }
+  // The triangle points at +z: its one vertex there, two along the base.
+  int atPoint = 0;
+  for (const MeshVertex& v : MeshData::build(MeshKind::Triangle, {4, 0, 4}).vertices) atPoint += v.position.z > 1.9f;
+  EXPECT_EQ(atPoint, 1);
   const MeshData quad = MeshData::build(MeshKind::Quad, {1, 1, 0});
   for (const MeshVertex& v : quad.vertices) EXPECT_EQ(v.normal, -kForward);
   const Vec3 face = glm::cross(quad.vertices[quad.indices[1]].position - quad.vertices[quad.indices[0]].position,

@@ -44,7 +44,9 @@ constexpr float kLineLift = 0.01f;
 // sRGB to linear light, with the gamma of 2 the mesh shader undoes.
 Vec3 toLinear(const Vec3& c) { return c * c; }
 
-bool closedMesh(MeshKind k) { return k != MeshKind::Plane && k != MeshKind::Quad; }
+bool closedMesh(MeshKind k) {
+  return k != MeshKind::Plane && k != MeshKind::Quad && k != MeshKind::Triangle && k != MeshKind::Diamond;
+}
 
 // Software GL compiles a shader variant for each mix of depth and blend state the first time
 // it is drawn with, so the sprite draws share three: flat over everything (backdrop,
