@@ -38,6 +38,8 @@ shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
 # Level 1 with its HUD and first hints on three screen shapes: the field whole and clear of the HUD.
 for size in 720x1280 1280x720 1080x2400; do shot "layout-$size" 3.6 --size "$size" --script "$scripts/tap-home.txt"; done
 for n in 13 14 15 16 17 18 30 46 52 62 78 100; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
+# Level 7's four planes and strips: each colour's shape on the wings and on the tarmac.
+shot markings 4.0 --level 7 --script "$scripts/tap-home.txt"
 shot advert 6.0 --script "$scripts/advert.txt"
 # The same advert in Arabic, and the start-up scene in Chinese: every text in the chosen language.
 PREPARE="$scripts/take-daily-arabic.txt" shot advert-arabic 6.0 --script "$scripts/advert.txt"
