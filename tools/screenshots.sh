@@ -39,6 +39,10 @@ shot failed 10.5 --level 4 --script "$scripts/crash-level4.txt"
 for size in 720x1280 1280x720 1080x2400; do shot "layout-$size" 3.6 --size "$size" --script "$scripts/tap-home.txt"; done
 for n in 13 14 15 16 17 18 30 46 52 62 78 100; do shot "level-$n" 4.0 --level "$n" --script "$scripts/tap-home.txt"; done
 shot advert 6.0 --script "$scripts/advert.txt"
+# A 16:9 window: the start-up and advert screens, and the home panel's texts between level 6's planes.
+PREPARE=none shot startup-1280x720 1.0 --size 1280x720
+shot advert-1280x720 6.0 --size 1280x720 --script "$scripts/advert-1280x720.txt"
+shot home-level6-1280x720 3.0 --size 1280x720 --level 6
 # The same advert in Arabic, and the start-up scene in Chinese: every text in the chosen language.
 PREPARE="$scripts/take-daily-arabic.txt" shot advert-arabic 6.0 --script "$scripts/advert.txt"
 PREPARE="$scripts/take-daily-chinese.txt" shot startup-chinese 1.0
