@@ -77,16 +77,18 @@ const FieldItem kGuide[] = {
 };
 
 // The home panel's name, play button and "tap to play", top to bottom: their sizes and where
-// they would sit about the field's centre, in interface units.
+// they would sit about the field's centre, in interface units. The play button and its
+// caption move as one.
 struct HomeItem {
   const char* path;
   Vec2 size;
   float offset;
+  bool withAbove;  // keeps its place under the item before it
 };
 const HomeItem kHome[] = {
-    {"Home/Name", {900, 220}, 300},
-    {"Home/Play", {220, 220}, 0},
-    {"Home/Tap", {800, 100}, -180},
+    {"Home/Name", {900, 220}, 300, false},
+    {"Home/Play", {220, 220}, 0, false},
+    {"Home/Tap", {800, 100}, -180, true},
 };
 // What the home texts keep clear of: a box about each flier's place, wide enough for the
 // largest plane model, from the ground to above its flying height; and room around it.
@@ -202,12 +204,11 @@ void ScreenLayout::placeByField(const Plan& p) {
   }
 }
 
-std::vector<float> ScreenLayout::stackClear(const std::vector<Stacked>& boxes, float x, float bottom, float top,
-                                            float gap, const std::vector<Rect>& obstacles) {
-  std::vector<float> wishes;
-  for (const Stacked& b : boxes) wishes.push_back(b.wish);
+std::optional<std::vector<float>> ScreenLayout::stackClear(const std::vector<Stacked>& boxes, float x, float bottom,
+                                                           float top, float gap, const std::vector<Rect>& obstacles) {
   constexpr float kStep = 4.0f;  // the heights tried, in interface units
-  if (boxes.empty() || top <= bottom) return wishes;
+  if (boxes.empty()) return std::vector<float>{};
+  if (top <= bottom) return std::nullopt;
   const int slots = static_cast<int>((top - bottom) / kStep) + 1;
   auto height = [&](int i) { return bottom + kStep * static_cast<float>(i); };
   auto clear = [&](const Stacked& b, float y) {
@@ -253,7 +254,7 @@ std::vector<float> ScreenLayout::stackClear(const std::vector<Stacked>& boxes, f
   }
   const auto& last = cost.back();
   const auto best = std::min_element(last.begin(), last.end());
-  if (*best == kNone) return wishes;
+  if (*best == kNone) return std::nullopt;
   std::vector<float> ys(boxes.size());
   int at = static_cast<int>(best - last.begin());
   for (std::size_t k = boxes.size(); k-- > 0;) {
@@ -297,11 +298,35 @@ void ScreenLayout::placeHome(const Plan& p) {
   const Vec2 b = toCanvas({fieldSize.x * 0.5f, 0, fieldSize.y * 0.5f});
   const Rect field = Rect::fromCorners(a, b);
   const float x = field.center().x, middle = field.center().y;
-  std::vector<Stacked> boxes;
-  for (const HomeItem& item : kHome) boxes.push_back({item.size, middle + item.offset});
-  const std::vector<float> ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap, obstacles);
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    place(kHome[i].path, corner(kBottomLeft, kCentre, {x, ys[i]}, kHome[i].size));
+  // The play button and its caption together if they fit so, else each on its own; as built
+  // when nothing fits.
+  for (const bool together : {true, false}) {
+    struct Group {
+      float top, bottom, width;
+      std::vector<std::size_t> items;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < std::size(kHome); ++i) {
+      const HomeItem& item = kHome[i];
+      const float top = middle + item.offset + item.size.y * 0.5f, bottom = top - item.size.y;
+      if (!(together && item.withAbove) || groups.empty()) groups.push_back({top, bottom, 0.0f, {}});
+      Group& g = groups.back();
+      g.top = std::max(g.top, top);
+      g.bottom = std::min(g.bottom, bottom);
+      g.width = std::max(g.width, item.size.x);
+      g.items.push_back(i);
+    }
+    std::vector<Stacked> boxes;
+    for (const Group& g : groups) boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f});
+    const auto ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap, obstacles);
+    if (!ys && together) continue;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      const float shift = ys ? (*ys)[k] - boxes[k].wish : 0.0f;
+      for (const std::size_t i : groups[k].items)
+        place(kHome[i].path, corner(kBottomLeft, kCentre, {x, middle + kHome[i].offset + shift}, kHome[i].size));
+    }
+    return;
+  }
 }
 
 void ScreenLayout::narrowCards(const Plan& p) {

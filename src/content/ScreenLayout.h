@@ -4,6 +4,7 @@
 // first-level hints placed by the field, and the home panel's texts clear of the fliers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,16 +44,16 @@ class ScreenLayout : public Behaviour {
   // Lays everything out for the current screen now.
   void apply();
 
-  // A column of boxes centred on one x, top to bottom: their heights and the centre heights
+  // A column of boxes centred on one x, top to bottom: their sizes and the centre heights
   // they would rather have. Gives centre heights inside [bottom, top], in the same order with
   // at least `gap` between neighbours, clear of every obstacle and as near their wishes as can
-  // be; the wishes themselves when no such column exists.
+  // be; nothing when no such column exists.
   struct Stacked {
     Vec2 size;
     float wish;
   };
-  static std::vector<float> stackClear(const std::vector<Stacked>& boxes, float x, float bottom, float top,
-                                       float gap, const std::vector<Rect>& obstacles);
+  static std::optional<std::vector<float>> stackClear(const std::vector<Stacked>& boxes, float x, float bottom,
+                                                      float top, float gap, const std::vector<Rect>& obstacles);
 
  protected:
   void start() override;

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeOverEveryLevel, ::testing::ValuesIn(kScree
                          });
 
 // The column the home texts stand in: as wished when nothing is in the way; moved the least,
-// in order and apart, around what is; as wished when there is no room at all.
+// in order and apart, around what is; none when there is no room.
 TEST(StackClear, MovesTheBoxesTheLeastAroundObstacles) {
   const std::vector<ScreenLayout::Stacked> boxes = {{{100, 100}, 700}, {{100, 100}, 500}, {{100, 40}, 380}};
   const struct {
@@ -204,12 +204,18 @@ TEST(StackClear, MovesTheBoxesTheLeastAroundObstacles) {
       {"across the middle", {{{0, 520}, {200, 40}}}, {700, 468, 376}},
       // Across the top box: it moves up, the others stay.
       {"across the top", {{{-100, 640}, {200, 60}}}, {752, 500, 380}},
-      {"no room", {{{0, 0}, {200, 300}}, {{0, 450}, {200, 100}}, {{0, 700}, {200, 300}}}, {700, 500, 380}},
+      // Room for each box alone, but not for all three in order with their gaps.
+      {"no room", {{{0, 0}, {200, 300}}, {{0, 450}, {200, 100}}, {{0, 700}, {200, 300}}}, {}},
   };
   for (const auto& c : cases) {
-    const std::vector<float> ys = ScreenLayout::stackClear(boxes, 50, 0, 1000, 20, c.obstacles);
-    ASSERT_EQ(ys.size(), boxes.size()) << c.what;
-    for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], c.expected[i], 0.01f) << c.what << " box " << i;
+    const auto ys = ScreenLayout::stackClear(boxes, 50, 0, 1000, 20, c.obstacles);
+    if (c.expected.empty()) {
+      EXPECT_FALSE(ys.has_value()) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(ys.has_value()) << c.what;
+    ASSERT_EQ(ys->size(), boxes.size()) << c.what;
+    for (std::size_t i = 0; i < ys->size(); ++i) EXPECT_NEAR((*ys)[i], c.expected[i], 0.01f) << c.what << " box " << i;
   }
 }
 
