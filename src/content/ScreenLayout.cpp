@@ -77,8 +77,8 @@ const FieldItem kGuide[] = {
 };
 
 // The home panel's name, play button and "tap to play", top to bottom: their sizes and where
-// they would sit about the field's centre, in interface units. The play button and its
-// caption move as one.
+// they would sit about the field's centre, in interface units. The caption stays under the
+// play button wherever there is room for the two together.
 struct HomeItem {
   const char* path;
   Vec2 size;
