@@ -41,6 +41,10 @@ for n in 13 14 15 16 17 18 30 46 52 62 78 100; do shot "level-$n" 4.0 --level "$
 # Level 7's four planes and strips: each colour's shape on the wings and on the tarmac.
 shot markings 4.0 --level 7 --script "$scripts/tap-home.txt"
 shot advert 6.0 --script "$scripts/advert.txt"
+# A 16:9 window: the start-up and advert screens, and the home panel's texts between level 6's planes.
+PREPARE=none shot startup-1280x720 1.0 --size 1280x720
+shot advert-1280x720 6.0 --size 1280x720 --script "$scripts/advert-1280x720.txt"
+shot home-level6-1280x720 3.0 --size 1280x720 --level 6
 # The same advert in Arabic, and the start-up scene in Chinese: every text in the chosen language.
 PREPARE="$scripts/take-daily-arabic.txt" shot advert-arabic 6.0 --script "$scripts/advert.txt"
 PREPARE="$scripts/take-daily-chinese.txt" shot startup-chinese 1.0

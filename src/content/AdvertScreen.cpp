@@ -18,11 +18,14 @@ AdvertScreen& AdvertScreen::create(World& w) {
   ui::screenCanvas(root).setSortOrder(100);  // above the level's interface
   AdvertScreen& screen = root.addComponent<AdvertScreen>();
   GameObject& panel = ui::image(root, "Advert", ui::stretch(), "", hexColour(0x1B2A41)).gameObject();
-  screen.title_ = &ui::label(panel, "Title", ui::at({0.5f, 0.6f}, {0, 0}, {960, 200}), "", "", 72, Vec4(1.0f),
+  // Title, sponsor and countdown stacked about the middle a fixed distance apart, so they
+  // stay apart on a wide screen too, where the canvas is at its shortest; the title has
+  // room for three lines.
+  screen.title_ = &ui::label(panel, "Title", ui::at({0.5f, 0.5f}, {0, 190}, {960, 260}), "", "", 72, Vec4(1.0f),
                              TextAlignment::MiddleCenter);
-  ui::label(panel, "Sponsor", ui::at({0.5f, 0.5f}, {0, 0}, {960, 100}), "advertSponsor", "", 44,
-            hexColour(0xBFD3EA), TextAlignment::MiddleCenter);
-  screen.countdown_ = &ui::label(panel, "Countdown", ui::at({0.5f, 0.38f}, {0, 0}, {600, 120}), "", "", 64,
+  ui::label(panel, "Sponsor", ui::at({0.5f, 0.5f}, {0, 0}, {960, 70}), "advertSponsor", "", 44, hexColour(0xBFD3EA),
+            TextAlignment::MiddleCenter);
+  screen.countdown_ = &ui::label(panel, "Countdown", ui::at({0.5f, 0.5f}, {0, -150}, {960, 120}), "", "", 64,
                                  hexColour(0xF2C232), TextAlignment::MiddleCenter);
   Button& close = ui::button(panel, "Close", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {120, 120}}, "icon/close");
   World* world = &w;

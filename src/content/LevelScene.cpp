@@ -130,14 +130,11 @@ void buildHome(GameObject& root) {
   Button& home = ui::button(root, "Home", ui::stretch(), "", hexColour(0x0B1A2E, 0.0f));
   // The first child is the picture that fades when the player taps to start.
   ui::image(home.gameObject(), "Picture", ui::stretch(), "", hexColour(0x7CC8F0, 0.55f)).setRaycastTarget(false);
-  // Name, play button and "tap to play" close together about the centre, clear of where
-  // the first level's plane waits lower down.
-  ui::label(home.gameObject(), "Name", ui::at({0.5f, 0.5f}, {0, 300}, {900, 220}), "gameName", "", 150, kWhite,
-            TextAlignment::MiddleCenter);
-  ui::image(home.gameObject(), "Play", ui::at({0.5f, 0.5f}, {0, 0}, {220, 220}), "icon/play", kWhite)
-      .setRaycastTarget(false);
-  ui::label(home.gameObject(), "Tap", ui::at({0.5f, 0.5f}, {0, -180}, {800, 100}), "tapToPlay", "", 64, kWhite,
-            TextAlignment::MiddleCenter);
+  // Name, play button and "tap to play": ScreenLayout puts them about the field's middle,
+  // clear of the level's fliers.
+  ui::label(home.gameObject(), "Name", kPlacedByLayout, "gameName", "", 150, kWhite, TextAlignment::MiddleCenter);
+  ui::image(home.gameObject(), "Play", kPlacedByLayout, "icon/play", kWhite).setRaycastTarget(false);
+  ui::label(home.gameObject(), "Tap", kPlacedByLayout, "tapToPlay", "", 64, kWhite, TextAlignment::MiddleCenter);
 }
 
 void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {

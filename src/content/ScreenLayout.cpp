@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "content/LevelBuilder.h"
 #include "content/LevelInfo.h"
 #include "content/ScreenSync.h"
 #include "platform/core/World.h"
@@ -74,6 +76,27 @@ const FieldItem kGuide[] = {
     {"GuidePanel/UfoTip", {0.0f, 5.1f}, {900, 120}},
 };
 
+// The home panel's name, play button and "tap to play", top to bottom: their sizes and where
+// they would sit about the field's centre, in interface units. The caption stays under the
+// play button wherever there is room for the two together.
+struct HomeItem {
+  const char* path;
+  Vec2 size;
+  float offset;
+  bool withAbove;  // keeps its place under the item before it
+};
+const HomeItem kHome[] = {
+    {"Home/Name", {900, 220}, 300, false},
+    {"Home/Play", {220, 220}, 0, false},
+    {"Home/Tap", {800, 100}, -180, true},
+};
+// What the home texts keep clear of: a box about each flier's place, wide enough for the
+// largest plane model, from the ground to above its flying height; and room around it.
+constexpr float kFlierReach = 1.4f;
+constexpr float kFlierTop = kFlyingHeight + 0.6f;
+constexpr float kHomeMargin = 16.0f;  // interface units
+constexpr float kHomeGap = 20.0f;     // between two home texts
+
 // Panel cards laid out against the whole screen: on a wide screen they keep the width
 // they have on a portrait one.
 const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card"};
@@ -144,6 +167,7 @@ void ScreenLayout::apply() {
   }
   placeHud(p.sideHud);
   placeByField(p);
+  placeHome(p);
   narrowCards(p);
 }
 
@@ -177,6 +201,131 @@ void ScreenLayout::placeByField(const Plan& p) {
     const Vec2 at = cam->worldToScreenPoint({item.point.x, 0.0f, item.point.y}) / p.scale;
     const Vec2 size{std::min(item.size.x, std::max(fieldWidth - 40.0f, 150.0f)), item.size.y};
     place(item.path, corner(kBottomLeft, kCentre, at, size));
+  }
+}
+
+std::optional<std::vector<float>> ScreenLayout::stackClear(const std::vector<Stacked>& boxes, float x, float bottom,
+                                                           float top, float gap, const std::vector<Rect>& obstacles) {
+  constexpr float kStep = 4.0f;  // the heights tried, in interface units
+  if (boxes.empty()) return std::vector<float>{};
+  if (top <= bottom) return std::nullopt;
+  const int slots = static_cast<int>((top - bottom) / kStep) + 1;
+  auto height = [&](int i) { return bottom + kStep * static_cast<float>(i); };
+  auto clear = [&](const Stacked& b, float y) {
+    if (y - b.size.y * 0.5f < bottom - 0.01f || y + b.size.y * 0.5f > top + 0.01f) return false;
+    const Rect r{{x - b.size.x * 0.5f, y - b.size.y * 0.5f}, b.size};
+    for (const Rect& o : obstacles) {
+      const Rect i = r.intersect(o);
+      if (i.size.x > 0.0f && i.size.y > 0.0f) return false;
+    }
+    return true;
+  };
+  // cost[k][i]: the least distance from their wishes of boxes 0..k with box k at height i;
+  // from[k][i]: where box k-1 then sits.
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  std::vector<std::vector<float>> cost(boxes.size(), std::vector<float>(static_cast<std::size_t>(slots), kNone));
+  std::vector<std::vector<int>> from(boxes.size(), std::vector<int>(static_cast<std::size_t>(slots), -1));
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    // The best place for the box above among heights i and higher.
+    std::vector<float> bestAbove(static_cast<std::size_t>(slots) + 1, kNone);
+    std::vector<int> whereAbove(static_cast<std::size_t>(slots) + 1, -1);
+    if (k > 0)
+      for (int i = slots - 1; i >= 0; --i) {
+        const auto u = static_cast<std::size_t>(i);
+        const bool better = cost[k - 1][u] < bestAbove[u + 1];
+        bestAbove[u] = better ? cost[k - 1][u] : bestAbove[u + 1];
+        whereAbove[u] = better ? i : whereAbove[u + 1];
+      }
+    for (int i = 0; i < slots; ++i) {
+      const auto u = static_cast<std::size_t>(i);
+      const float y = height(i);
+      if (!clear(boxes[k], y)) continue;
+      float before = 0.0f;
+      if (k > 0) {
+        const float least = y + (boxes[k - 1].size.y + boxes[k].size.y) * 0.5f + gap;
+        const int above = std::max(0, static_cast<int>(std::ceil((least - bottom) / kStep - 1e-4f)));
+        if (above >= slots) continue;
+        before = bestAbove[static_cast<std::size_t>(above)];
+        from[k][u] = whereAbove[static_cast<std::size_t>(above)];
+      }
+      if (before == kNone) continue;
+      cost[k][u] = before + std::abs(y - boxes[k].wish);
+    }
+  }
+  const auto& last = cost.back();
+  const auto best = std::min_element(last.begin(), last.end());
+  if (*best == kNone) return std::nullopt;
+  std::vector<float> ys(boxes.size());
+  int at = static_cast<int>(best - last.begin());
+  for (std::size_t k = boxes.size(); k-- > 0;) {
+    ys[k] = height(at);
+    at = from[k][static_cast<std::size_t>(at)];
+  }
+  return ys;
+}
+
+// The home panel shows over the level: its texts go where none of the level's planes, drones
+// or cannon is, over the field, as near the middle as they fit.
+void ScreenLayout::placeHome(const Plan& p) {
+  Camera* cam = Camera::main(world());
+  if (!cam) return;
+  Vec2 fieldSize{12.0f, 22.0f};
+  std::vector<Vec3> fliers;
+  for (GameObject* o : world().roots()) {
+    const LevelInfo* level = o->getComponent<LevelInfo>();
+    if (!level) continue;
+    fieldSize = level->fieldSize;
+    for (GameObject* part : o->children()) {
+      if (part->name() == "UAV" || part->name() == "Cannon") fliers.push_back(part->transform().position());
+      if (part->name() == "Planes")
+        for (GameObject* slot : part->children())
+          if (slot->childCount() > 0) fliers.push_back(slot->child(0)->transform().position());
+    }
+  }
+  auto toCanvas = [&](const Vec3& at) { return cam->worldToScreenPoint(at) / p.scale; };
+  std::vector<Rect> obstacles;
+  for (const Vec3& f : fliers) {
+    Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{f.x + (corner & 1 ? kFlierReach : -kFlierReach), corner & 2 ? kFlierTop : 0.0f,
+                    f.z + (corner & 4 ? kFlierReach : -kFlierReach)};
+      lo = glm::min(lo, toCanvas(at));
+      hi = glm::max(hi, toCanvas(at));
+    }
+    obstacles.push_back(Rect::fromCorners(lo - Vec2(kHomeMargin), hi + Vec2(kHomeMargin)));
+  }
+  const Vec2 a = toCanvas({-fieldSize.x * 0.5f, 0, -fieldSize.y * 0.5f});
+  const Vec2 b = toCanvas({fieldSize.x * 0.5f, 0, fieldSize.y * 0.5f});
+  const Rect field = Rect::fromCorners(a, b);
+  const float x = field.center().x, middle = field.center().y;
+  // The play button and its caption together if they fit so, else each on its own; as built
+  // when nothing fits.
+  for (const bool together : {true, false}) {
+    struct Group {
+      float top, bottom, width;
+      std::vector<std::size_t> items;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < std::size(kHome); ++i) {
+      const HomeItem& item = kHome[i];
+      const float top = middle + item.offset + item.size.y * 0.5f, bottom = top - item.size.y;
+      if (!(together && item.withAbove) || groups.empty()) groups.push_back({top, bottom, 0.0f, {}});
+      Group& g = groups.back();
+      g.top = std::max(g.top, top);
+      g.bottom = std::min(g.bottom, bottom);
+      g.width = std::max(g.width, item.size.x);
+      g.items.push_back(i);
+    }
+    std::vector<Stacked> boxes;
+    for (const Group& g : groups) boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f});
+    const auto ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap, obstacles);
+    if (!ys && together) continue;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      const float shift = ys ? (*ys)[k] - boxes[k].wish : 0.0f;
+      for (const std::size_t i : groups[k].items)
+        place(kHome[i].path, corner(kBottomLeft, kCentre, {x, middle + kHome[i].offset + shift}, kHome[i].size));
+    }
+    return;
   }
 }
 

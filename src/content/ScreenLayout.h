@@ -1,15 +1,17 @@
 // Fits the level scene to the window, at start and after every resize: the interface
 // scale, the camera height that shows the whole field clear of the HUD, the HUD in bands
-// above and below the field (portrait) or in columns beside it (landscape), and the
-// first-level hints and the home panel's play button placed by the field.
+// above and below the field (portrait) or in columns beside it (landscape), the
+// first-level hints placed by the field, and the home panel's texts clear of the fliers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/UiKit.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace sky {
 
@@ -42,6 +44,17 @@ class ScreenLayout : public Behaviour {
   // Lays everything out for the current screen now.
   void apply();
 
+  // A column of boxes centred on one x, top to bottom: their sizes and the centre heights
+  // they would rather have. Gives centre heights inside [bottom, top], in the same order with
+  // at least `gap` between neighbours, clear of every obstacle and as near their wishes as can
+  // be; nothing when no such column exists.
+  struct Stacked {
+    Vec2 size;
+    float wish;
+  };
+  static std::optional<std::vector<float>> stackClear(const std::vector<Stacked>& boxes, float x, float bottom,
+                                                      float top, float gap, const std::vector<Rect>& obstacles);
+
  protected:
   void start() override;
   void update() override;
@@ -53,6 +66,7 @@ class ScreenLayout : public Behaviour {
   };
   void placeHud(bool sideHud);
   void placeByField(const Plan& plan);
+  void placeHome(const Plan& plan);
   void narrowCards(const Plan& plan);
   void place(const std::string& path, const ui::Place& p);
 

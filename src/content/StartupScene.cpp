@@ -19,10 +19,12 @@ void buildStartupScene(World& w) {
   GameObject& root = w.createObject("Loading");
   ui::screenCanvas(root);
   ui::image(root, "Background", ui::stretch(), "", hexColour(0x7CC8F0));
-  ui::label(root, "Title", ui::at({0.5f, 0.62f}, {0, 0}, {900, 200}), "gameName", "", 120, hexColour(0xFFFFFF),
+  // Placed about the middle a fixed distance apart: on a wide screen the canvas is short, and
+  // the turning spinner keeps clear of the text below it.
+  ui::label(root, "Title", ui::at({0.5f, 0.5f}, {0, 200}, {900, 200}), "gameName", "", 120, hexColour(0xFFFFFF),
             TextAlignment::MiddleCenter);
-  ui::image(root, "Spinner", ui::at({0.5f, 0.35f}, {0, 0}, {160, 160}), "icon/loading", hexColour(0xFFFFFF));
-  ui::label(root, "LoadingText", ui::at({0.5f, 0.27f}, {0, 0}, {600, 80}), "loading", "", 44, hexColour(0xFFFFFF),
+  ui::image(root, "Spinner", ui::at({0.5f, 0.5f}, {0, -110}, {160, 160}), "icon/loading", hexColour(0xFFFFFF));
+  ui::label(root, "LoadingText", ui::at({0.5f, 0.5f}, {0, -260}, {600, 80}), "loading", "", 44, hexColour(0xFFFFFF),
             TextAlignment::MiddleCenter);
   root.addComponent<Loading>();
 }

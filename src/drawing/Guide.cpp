@@ -1,6 +1,8 @@
 #include "drawing/Guide.h"
 
 #include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sky {
 
@@ -10,17 +12,53 @@ namespace {
 void show(const Handle<GameObject>& o, bool on) {
   if (o) o->setActive(on);
 }
+
+// A shown picture that stretches over the whole screen: a panel's backdrop, at most two
+// levels down (the shop and the daily reward hold theirs in a holder).
+bool backdropIn(GameObject& o, int depth) {
+  if (!o.activeInHierarchy()) return false;
+  if (o.getComponent<Image>()) {
+    const RectTransform& r = RectTransform::of(o);
+    if (r.anchorMin() == Vec2(0.0f) && r.anchorMax() == Vec2(1.0f) && r.sizeDelta().x >= 0.0f &&
+        r.sizeDelta().y >= 0.0f)
+      return true;
+  }
+  if (depth == 0) return false;
+  for (GameObject* child : o.children())
+    if (backdropIn(*child, depth - 1)) return true;
+  return false;
+}
 }  // namespace
 
 void Guide::awake() { guideInHere = this; }
 
 void Guide::ShowTips() {
-  show(GuidePanel, true);
+  shown_ = true;
+  show(GuidePanel, !covered());
   invoke(&Guide::HandTipHide, 4.5f, "HandTipHide");
   invoke(&Guide::MissileTipOpen, 4.0f, "MissileTipOpen");
   invoke(&Guide::UfoTipOpen, 4.0f, "UfoTipOpen");
   invoke(&Guide::CloseTip, 8.0f, "CloseTip");
   if (hand) world().tweens().scale(hand->transform(), Vec3(0.8f), 0.5f).setLoops(-1, LoopType::Yoyo);
+}
+
+// A panel's dim backdrop lets the field show through, but not the hints: they stay out of
+// sight until it closes.
+void Guide::update() {
+  if (!shown_ || !GuidePanel) return;
+  const bool wanted = !covered();
+  if (GuidePanel->activeSelf() != wanted) GuidePanel->setActive(wanted);
+}
+
+bool Guide::covered() const {
+  const GameObject* panel = GuidePanel.get();
+  if (!panel || !panel->parent()) return false;
+  bool above = false;
+  for (GameObject* sibling : panel->parent()->children()) {
+    if (sibling == panel) above = true;
+    else if (above && backdropIn(*sibling, 2)) return true;
+  }
+  return false;
 }
 
 void Guide::HandTipHide() {

@@ -1,5 +1,5 @@
 // The first level's hints: a pulsing hand with its tip, then short notes on
-// the missile and the UFO.
+// the missile and the UFO; hidden while a panel is over the field.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -25,6 +25,11 @@ class Guide : public Behaviour {
 
  protected:
   void awake() override;
+  void update() override;
+
+ private:
+  bool covered() const;  // a panel's backdrop over the whole screen is drawn above the hints
+  bool shown_ = false;
 };
 
 }  // namespace sky

@@ -1,9 +1,12 @@
 // What covers the game covers it: the card of every panel, the advert screen and the shade of
 // an advert button waiting for its advert are opaque, so no path, hint or label below them
-// shows through. Only the dimming backdrops behind the cards let the field show.
+// shows through. Only the dimming backdrops behind the cards let the field show, and the
+// first level's hints hide while one is up: they are wider than the cards.
 #include "game/support/GameFixture.h"
 
+#include "drawing/Guide.h"
 #include "platform/ui/Image.h"
+#include "shell/Canvas.h"
 
 namespace sky {
 namespace {
@@ -35,6 +38,36 @@ TEST_F(CoveringPanels, CardsTheAdvertScreenAndAdvertShadesAreOpaque) {
   GameObject* advert = world.find("AdvertScreen")->findChild("Advert");
   ASSERT_NE(advert, nullptr);
   EXPECT_EQ(advert->getComponent<Image>()->color().a, 1.0f) << "the advert screen lets the game show through";
+}
+
+TEST_F(CoveringPanels, TheFirstHintsHideWhileAPanelIsOverTheField) {
+  playLevel(1);
+  Canvas::canvasInhere->GuideStartGame();  // the first level's start from the home panel
+  run.runSeconds(1.0);
+  GameObject& hints = item("GuidePanel");
+  ASSERT_TRUE(hints.activeSelf());
+  const struct {
+    const char* open;
+    const char* close;
+  } panels[] = {
+      {"SettingButton", "SettingPanel/Card/CloseButton"},
+      {"MissionButton", "MissionPanel/Card/CloseButton"},
+      {"ShopButton", "SkinPanel/Plane/gameObject/CloseButton"},
+  };
+  for (const auto& p : panels) {
+    tap(p.open);
+    EXPECT_FALSE(hints.activeSelf()) << "the hints show over the panel of " << p.open;
+    tap(p.close);
+    EXPECT_TRUE(hints.activeSelf()) << "the hints stay away after " << p.close;
+  }
+  // Won while the missile and UFO notes show: the win panel comes up without them.
+  run.runSeconds(3.2);
+  ASSERT_TRUE(item("GuidePanel/MissileTip").activeSelf());
+  Canvas::canvasInhere->Victory();
+  run.runSeconds(1.1);
+  ASSERT_TRUE(item("WinPanel").activeSelf());
+  EXPECT_FALSE(hints.activeSelf());
+  EXPECT_FALSE(hints.activeInHierarchy());
 }
 
 }  // namespace

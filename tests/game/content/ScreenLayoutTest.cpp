@@ -1,13 +1,15 @@
 // The level scene on screens of every shape, portrait 3:4 to 9:21 and landscape 4:3 to
 // 21:9, and after live resizes: the whole field in view, every HUD item inside the window,
 // off the field and clear of the others; the panels inside the window; the first level's
-// hint and the home panel's play button and "tap to play" clear of the plane.
+// hint clear of the plane; over every level, the home panel's texts clear of its fliers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/LevelInfo.h"
+#include "content/LevelLibrary.h"
 #include "content/ScreenLayout.h"
 #include "game/support/GameFixture.h"
 #include "platform/render/RendererBounds.h"
@@ -20,6 +22,7 @@ namespace {
 
 struct Screen {
   int w, h;
+  friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.w << "x" << s.h; }
 };
 const Screen kScreens[] = {{540, 1080}, {720, 1280}, {400, 640},   {1080, 2400}, {600, 800},
                            {1280, 720}, {1024, 768}, {2520, 1080}, {900, 2100}};
@@ -66,7 +69,12 @@ class ScreenLayoutTest : public testing::GameFixture {
     }
     return Rect::fromCorners(a, b);
   }
-  Rect field() { return onScreen({-6.0f, 0.0f, -11.0f}, {6.0f, 0.0f, 11.0f}); }  // level 1's 12 x 22
+  Rect field() {
+    Vec2 size{12.0f, 22.0f};
+    for (GameObject* o : world.roots())
+      if (const LevelInfo* level = o->getComponent<LevelInfo>()) size = level->fieldSize;
+    return onScreen({-size.x * 0.5f, 0.0f, -size.y * 0.5f}, {size.x * 0.5f, 0.0f, size.y * 0.5f});
+  }
   Rect plane() {
     GameObject* slot = nullptr;
     for (GameObject* o : world.roots())
@@ -75,6 +83,25 @@ class ScreenLayoutTest : public testing::GameFixture {
     const auto bounds = slot ? RendererBounds::world(*slot) : std::nullopt;
     EXPECT_TRUE(bounds.has_value());
     return bounds ? onScreen(bounds->min(), bounds->max()) : Rect{};
+  }
+
+  // Where the level's planes, drones and cannon show on screen, each with its name.
+  std::vector<std::pair<std::string, Rect>> fliers() {
+    std::vector<std::pair<std::string, Rect>> found;
+    auto add = [&](const std::string& name, const GameObject& o) {
+      const auto bounds = RendererBounds::world(o);
+      EXPECT_TRUE(bounds.has_value()) << name << " is not drawn";
+      if (bounds) found.emplace_back(name, onScreen(bounds->min(), bounds->max()));
+    };
+    for (GameObject* o : world.roots()) {
+      if (!o->getComponent<LevelInfo>()) continue;
+      for (GameObject* part : o->children()) {
+        if (part->name() == "UAV" || part->name() == "Cannon") add(part->name(), *part);
+        if (part->name() == "Planes")
+          for (GameObject* slot : part->children()) add(slot->name(), *slot);
+      }
+    }
+    return found;
   }
 
   void expectLaidOut() {
@@ -96,8 +123,24 @@ class ScreenLayoutTest : public testing::GameFixture {
     for (const char* path : kPanels) EXPECT_TRUE(inside(rectOf(path), window())) << path << " " << show(rectOf(path));
     const Rect redPlane = plane();
     EXPECT_FALSE(overlap(rectOf("GuidePanel/Tip"), redPlane)) << "hint " << show(rectOf("GuidePanel/Tip"));
-    EXPECT_FALSE(overlap(rectOf("Home/Tap"), redPlane)) << "tap to play " << show(rectOf("Home/Tap"));
-    EXPECT_FALSE(overlap(rectOf("Home/Tap"), rectOf("Home/Play")));
+    expectHomeClear();
+  }
+  // The home panel's texts, top to bottom, inside the window, apart, and clear of the HUD
+  // and of every flier of the level below them.
+  void expectHomeClear() {
+    const char* const home[] = {"Home/Name", "Home/Play", "Home/Tap"};
+    const auto flying = fliers();
+    for (std::size_t i = 0; i < std::size(home); ++i) {
+      const Rect r = rectOf(home[i]);
+      EXPECT_TRUE(inside(r, window())) << home[i] << " " << show(r);
+      if (i > 0) {
+        EXPECT_LE(r.max().y, rectOf(home[i - 1]).min.y + 0.5f) << home[i] << " not below " << home[i - 1];
+      }
+      for (const char* hudItem : kHud)
+        EXPECT_FALSE(overlap(r, rectOf(hudItem))) << home[i] << " on " << hudItem;
+      for (const auto& [name, f] : flying)
+        EXPECT_FALSE(overlap(r, f)) << home[i] << " " << show(r) << " on " << name << " " << show(f);
+    }
   }
   float cameraHeight() { return Camera::main(world)->transform().localPosition().y; }
 };
@@ -123,6 +166,57 @@ TEST_F(ScreenLayoutTest, ALiveResizeLaysTheSceneOutAgain) {
     expectLaidOut();
   }
   EXPECT_FLOAT_EQ(cameraHeight(), ScreenLayout::kTallHeight);
+}
+
+// Every shipped level, on every shape: the home panel shows over it, so its texts keep off
+// the level's planes, drones and cannon wherever they start.
+class HomeOverEveryLevel : public ScreenLayoutTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(HomeOverEveryLevel, HomeTextsClearTheFliers) {
+  const Screen s = GetParam();
+  world.events().setScreenSize(s.w, s.h);
+  ASSERT_GE(game.levels().numbers().size(), 100u);
+  for (const int n : game.levels().numbers()) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    playLevel(n);
+    run.runFrames(1);
+    expectHomeClear();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeOverEveryLevel, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+// The column the home texts stand in: as wished when nothing is in the way; moved the least,
+// in order and apart, around what is; none when there is no room.
+TEST(StackClear, MovesTheBoxesTheLeastAroundObstacles) {
+  const std::vector<ScreenLayout::Stacked> boxes = {{{100, 100}, 700}, {{100, 100}, 500}, {{100, 40}, 380}};
+  const struct {
+    const char* what;
+    std::vector<Rect> obstacles;
+    std::vector<float> expected;
+  } cases[] = {
+      {"nothing in the way", {}, {700, 500, 380}},
+      {"beside the column", {{{200, 400}, {50, 400}}}, {700, 500, 380}},
+      // Across the middle box's top: it moves down, and pushes the last box down.
+      {"across the middle", {{{0, 520}, {200, 40}}}, {700, 468, 376}},
+      // Across the top box: it moves up, the others stay.
+      {"across the top", {{{-100, 640}, {200, 60}}}, {752, 500, 380}},
+      // Room for each box alone, but not for all three in order with their gaps.
+      {"no room", {{{0, 0}, {200, 300}}, {{0, 450}, {200, 100}}, {{0, 700}, {200, 300}}}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto ys = ScreenLayout::stackClear(boxes, 50, 0, 1000, 20, c.obstacles);
+    if (c.expected.empty()) {
+      EXPECT_FALSE(ys.has_value()) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(ys.has_value()) << c.what;
+    ASSERT_EQ(ys->size(), boxes.size()) << c.what;
+    for (std::size_t i = 0; i < ys->size(); ++i) EXPECT_NEAR((*ys)[i], c.expected[i], 0.01f) << c.what << " box " << i;
+  }
 }
 
 // The tall phone shapes keep the level start's camera height; other shapes take the height

@@ -1,11 +1,19 @@
 // Every button label of the level scene, HUD and panels, in all five languages, drawn by
-// the game's fonts: on one line inside its rectangle, and clear of the button's icon.
+// the game's fonts: on one line inside its rectangle, and clear of the button's icon. The
+// full-screen texts of the advert and start-up screens, on every screen shape: inside
+// their boxes and well apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "ads/AdsManager.h"
+#include "ads/Middleware.h"
 #include "game/support/GameFixture.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/text/Localisation.h"
 #include "platform/ui/Button.h"
@@ -80,6 +88,107 @@ TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
     }
   }
 }
+
+struct Screen {
+  int w, h;
+  friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.w << "x" << s.h; }
+};
+// The screen shapes the layout is made for, portrait 3:4 to 9:21 and landscape 4:3 to 21:9.
+const Screen kScreens[] = {{540, 1080}, {720, 1280}, {400, 640},   {1080, 2400}, {600, 800},
+                           {1280, 720}, {1024, 768}, {2520, 1080}, {900, 2100}};
+
+class FullScreenTextsFit : public ButtonLabelsFit, public ::testing::WithParamInterface<Screen> {
+ protected:
+  // What a screen shows: each text where its glyphs are drawn, each picture its rectangle.
+  struct Shown {
+    std::string what;
+    Rect rect;
+    float textSize;  // pixels; 0 for a picture
+  };
+  void collect(GameObject& o, std::vector<Shown>& out) {
+    if (!o.activeInHierarchy()) return;
+    const Rect box = RectTransform::of(o).screenRect();
+    if (Text* label = o.getComponent<Text>()) {
+      const TextRequest request = labelRequest(*label, box);
+      if (const Bitmap* drawn = fonts.text(request)) {
+        const std::string what = pathOf(o) + " \"" + request.text + "\"";
+        EXPECT_LE(drawn->width, static_cast<int>(box.size.x) + 1) << what << " is wider than its box";
+        EXPECT_LE(drawn->height, static_cast<int>(box.size.y) + 1) << what << " is taller than its box";
+        const Vec2 size{static_cast<float>(drawn->width), static_cast<float>(drawn->height)};
+        out.push_back({what, {box.center() - size * 0.5f, size}, request.pixelSize});
+      }
+    } else if (Image* picture = o.getComponent<Image>(); picture && !picture->sprite().empty()) {
+      out.push_back({pathOf(o), box, 0.0f});
+    }
+    for (GameObject* child : o.children()) collect(*child, out);
+  }
+  // Every item inside the window; two items apart by at least half the smaller text's size.
+  void expectApart(GameObject& screen, const std::string& state) {
+    SCOPED_TRACE(state);
+    std::vector<Shown> shown;
+    collect(screen, shown);
+    EXPECT_GE(shown.size(), 3u);
+    const Vec2 window = world.events().screenSize();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Rect& a = shown[i].rect;
+      EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max().x <= window.x + 0.5f && a.max().y <= window.y + 0.5f)
+          << shown[i].what << " leaves the window";
+      for (std::size_t j = 0; j < i; ++j) {
+        const Rect& b = shown[j].rect;
+        const float apart = std::max(std::max(a.min.x - b.max().x, b.min.x - a.max().x),
+                                     std::max(a.min.y - b.max().y, b.min.y - a.max().y));
+        float sizes[] = {shown[i].textSize, shown[j].textSize};
+        const float text = std::max(sizes[0], sizes[1]) == 0.0f ? 0.0f
+                           : std::min(sizes[0], sizes[1]) == 0.0f ? std::max(sizes[0], sizes[1])
+                                                                   : std::min(sizes[0], sizes[1]);
+        EXPECT_GE(apart, text * 0.5f) << shown[i].what << " and " << shown[j].what << " are " << apart
+                                      << " px apart";
+      }
+    }
+  }
+  void waitForAdverts() {
+    for (int i = 0; i < 600 && !(AdsManager::instance && AdsManager::instance->isLoaded); ++i) run.runFrames(1);
+    ASSERT_TRUE(AdsManager::instance && AdsManager::instance->isLoaded);
+  }
+};
+
+TEST_P(FullScreenTextsFit, AdvertAndStartUpScreensInEveryLanguage) {
+  const Screen s = GetParam();
+  world.events().setScreenSize(s.w, s.h);
+  world.adNetwork().settings().viewerClosesAfter = -1.0f;  // each advert stays until closed
+  for (std::size_t language = 0; language < Localisation::kLanguages.size(); ++language) {
+    SCOPED_TRACE(std::string(Localisation::kLanguages[language]));
+    world.settings().setInt("CurrentLanguage", static_cast<int>(language));
+    game.boot();
+    run.runFrames(2);
+    ASSERT_NE(world.find("Loading"), nullptr);
+    expectApart(*world.find("Loading"), "the start-up screen");
+
+    playLevel(1);
+    waitForAdverts();
+    GameObject& advert = *world.find("AdvertScreen");
+    Middleware::adInhere->ShowRewardAd("CoinsReward");
+    run.runFrames(2);
+    ASSERT_TRUE(world.adNetwork().showing());
+    expectApart(advert, "a rewarded advert playing");
+    run.runSeconds(world.adNetwork().showing()->length + 0.2);
+    expectApart(advert, "a rewarded advert watched to the end");
+    world.adNetwork().closeAdvert();
+    run.runFrames(2);
+    waitForAdverts();
+    AdsManager::instance->ShowInterstitialAd();
+    run.runFrames(2);
+    ASSERT_TRUE(world.adNetwork().showing());
+    expectApart(advert, "an interstitial advert");
+    world.adNetwork().closeAdvert();
+    run.runFrames(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreenTextsFit, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace
 }  // namespace sky
