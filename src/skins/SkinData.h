@@ -2,7 +2,9 @@
 // Stored as compact JSON, e.g. {"unLockData":[0,6,2]}.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +14,31 @@ namespace sky {
 struct SkinData {
   std::vector<std::int32_t> unLockData;  // slots 0-8 of the page
 
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE(SkinData, unLockData)
+  friend void to_json(nlohmann::json& j, const SkinData& d) { j = nlohmann::json{{"unLockData", d.unLockData}}; }
+
+  // A slot must be a whole number a 32-bit int holds: anything else (2.5, 4444444444, 1e300)
+  // makes the record unreadable, as a text in the list does, rather than a cast out of range.
+  friend void from_json(const nlohmann::json& j, SkinData& d) {
+    const nlohmann::json& list = j.at("unLockData");
+    if (!list.is_array()) throw nlohmann::json::type_error::create(302, "unLockData is not a list", &list);
+    std::vector<std::int32_t> slots;
+    for (const nlohmann::json& item : list) {
+      if (!item.is_number()) throw nlohmann::json::type_error::create(302, "a slot is not a number", &item);
+      const double v = item.get<double>();
+      const bool whole = item.is_number_integer() ? true : std::trunc(v) == v;
+      const bool fits = item.is_number_unsigned()
+                            ? item.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                        : item.is_number_integer()
+                            ? item.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                  item.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
+                            : v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+      if (!whole || !fits)
+        throw nlohmann::json::type_error::create(302, "a slot is not a whole 32-bit number", &item);
+      slots.push_back(item.is_number_integer() ? static_cast<std::int32_t>(item.get<std::int64_t>())
+                                               : static_cast<std::int32_t>(v));
+    }
+    d.unLockData = std::move(slots);
+  }
 };
 
 }  // namespace sky

@@ -23,6 +23,10 @@ TEST(SkinDataTest, TextReadsBackInListOrder) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->unLockData, negative.unLockData);
 
+  const auto whole = fromJson<SkinData>(R"({"unLockData":[3.0,-0.0,2147483647.0]})");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->unLockData, (std::vector<std::int32_t>{3, 0, 2147483647}));
+
   const auto spaced = fromJson<SkinData>(" { \"unLockData\" : [ 1 , 2 ] , \"extra\": true } ");
   ASSERT_TRUE(spaced);
   EXPECT_EQ(spaced->unLockData, (std::vector<std::int32_t>{1, 2}));
@@ -40,6 +44,13 @@ TEST(SkinDataTest, InvalidTextGivesNothing) {
            R"({"unLockData":[0,"6"]})",
            R"({"unLockData":null})",
            "[0,6,2]",
+           // numbers an int cannot hold, or not whole: never cast out of range
+           R"({"unLockData":[0,3,4444444444.444449]})",
+           R"({"unLockData":[1e300]})",
+           R"({"unLockData":[2147483648]})",
+           R"({"unLockData":[-2147483649]})",
+           R"({"unLockData":[18446744073709551615]})",
+           R"({"unLockData":[1.5]})",
        }) {
     EXPECT_EQ(fromJson<SkinData>(text), std::nullopt) << text;
   }
