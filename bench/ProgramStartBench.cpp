@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -119,8 +120,9 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs `args` to its end, its output thrown away; false unless it exits with 0. `peakKiB`
-// gets its peak resident memory, the whole process's.
-bool runToExit(std::vector<std::string> args, std::vector<std::string>& env, long* peakKiB = nullptr) {
+// gets its peak resident memory, the whole process's; `cpuMs` the CPU time it used.
+bool runToExit(std::vector<std::string> args, std::vector<std::string>& env, long* peakKiB = nullptr,
+               double* cpuMs = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -135,6 +137,9 @@ bool runToExit(std::vector<std::string> args, std::vector<std::string>& env, lon
   rusage usage{};
   wait4(child, &status, 0, &usage);
   if (peakKiB) *peakKiB = usage.ru_maxrss;
+  if (cpuMs)
+    *cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -164,6 +169,53 @@ void BM_HeadlessStart(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_HeadlessStart)->Arg(0)->Arg(1)->Arg(2)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// The same two processes as BM_HeadlessStart (the bare one, and the game to the level scene),
+// taken in turns within each iteration, the first of the pair alternating, so that a change
+// of the machine's load meets both alike. Counters: the medians of each, in real and CPU
+// time (ms), and the game's over the bare process's.
+void BM_HeadlessStartRatio(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-ratio-" + std::to_string(getpid()));
+  const std::vector<std::string> bare = {SKYLANES_BARE_HEADLESS, data.string()};
+  const std::vector<std::string> game = {SKYLANES_PROGRAM, "--headless", "--seconds", "2.1", "--data-dir", data.string()};
+  std::vector<std::string> env = childEnvironment();
+  if (!runToExit(game, env) || !runToExit(bare, env)) {
+    state.SkipWithError("the program failed");
+    return;
+  }
+  std::vector<double> bareReal, gameReal, bareCpu, gameCpu;
+  bool gameFirst = false;
+  for (auto _ : state) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool isGame = (turn == 0) == gameFirst;
+      double cpu = 0.0;
+      const auto started = std::chrono::steady_clock::now();
+      if (!runToExit(isGame ? game : bare, env, nullptr, &cpu)) {
+        state.SkipWithError("the program failed");
+        std::filesystem::remove_all(data);
+        return;
+      }
+      const double real = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      (isGame ? gameReal : bareReal).push_back(real);
+      (isGame ? gameCpu : bareCpu).push_back(cpu);
+    }
+    gameFirst = !gameFirst;
+  }
+  state.counters["bare_real_ms"] = median(bareReal);
+  state.counters["game_real_ms"] = median(gameReal);
+  state.counters["real_ratio"] = median(gameReal) / median(bareReal);
+  state.counters["bare_cpu_ms"] = median(bareCpu);
+  state.counters["game_cpu_ms"] = median(gameCpu);
+  state.counters["cpu_ratio"] = median(gameCpu) / median(bareCpu);
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HeadlessStartRatio)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -24,11 +24,7 @@ Place at(Vec2 anchor, Vec2 position, Vec2 size) { return Place{anchor, anchor, {
 
 GameObject& rect(GameObject& parent, const std::string& name, const Place& p) {
   GameObject& o = parent.world().createObject(name, &parent);
-  RectTransform& r = RectTransform::of(o);
-  r.setAnchors(p.anchorMin, p.anchorMax);
-  r.setPivot(p.pivot);
-  r.setSizeDelta(p.size);
-  r.setAnchoredPosition(p.position);
+  RectTransform::of(o).set(p.anchorMin, p.anchorMax, p.pivot, p.size, p.position);
   return o;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/BoundedFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -17,14 +18,25 @@ bool readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes, st
     problem = "cannot be read";
     return false;
   }
-  // Reads one byte past the bound, so a longer file (or an endless device) is seen as such.
-  text.assign(maxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    problem = "cannot be read";
-    return false;
+  // Reads one byte past the bound, so a longer file (or an endless device) is seen as such;
+  // a piece at a time, so a small file costs no more memory than it holds.
+  constexpr std::size_t kPiece = 64 * 1024;
+  const std::size_t limit = maxBytes + 1;
+  text.clear();
+  while (text.size() < limit) {
+    const std::size_t had = text.size();
+    const std::size_t want = std::min(kPiece, limit - had);
+    text.resize(had + want);
+    in.read(text.data() + had, static_cast<std::streamsize>(want));
+    if (in.bad()) {
+      problem = "cannot be read";
+      text.clear();
+      return false;
+    }
+    const auto got = static_cast<std::size_t>(in.gcount());
+    text.resize(had + got);
+    if (got < want) break;  // the end of the file
   }
-  text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > maxBytes) {
     problem = "is longer than " + std::to_string(maxBytes) + " bytes";
     text.clear();

@@ -109,11 +109,12 @@ void World::endBuild() {
     handles.emplace_back(o);
   }
   // Wake each built tree from its top, in tree order.
+  std::vector<GameObject*> sorted = built;  // searched once per object: a scene is a thousand of them
+  std::sort(sorted.begin(), sorted.end());
   for (std::size_t i = 0; i < built.size(); ++i) {
     GameObject* o = handles[i].get();
     if (!o) continue;
-    const bool top = !o->parent_ ||
-                     std::find(built.begin(), built.end(), o->parent_) == built.end();
+    const bool top = !o->parent_ || !std::binary_search(sorted.begin(), sorted.end(), o->parent_);
     if (top) wakeTree(*o);
   }
 }

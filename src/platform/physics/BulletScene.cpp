@@ -29,6 +29,16 @@ btQuaternion bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat quat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (about 4 MB),
+// filled in when the world is made: milliseconds of every start. A field has never more than
+// about a hundred pairs; past the pools Bullet allocates each one on its own, which works the same.
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 float largest(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
 float smallest(const Vec3& v) { return std::min({v.x, v.y, v.z}); }
 
@@ -161,7 +171,7 @@ BulletScene::BulletScene()
     : pairFilter_(std::make_unique<PairFilter>()),
       sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

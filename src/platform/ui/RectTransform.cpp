@@ -46,6 +46,16 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
   transform().setLocalPosition({lp.x + shift.x, lp.y + shift.y, lp.z});
 }
 
+void RectTransform::set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta, Vec2 anchoredPosition) {
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  sizeDelta_ = sizeDelta;
+  // An element without children is laid out by the chain walk of setAnchoredPosition alone.
+  if (!gameObject().parent() || !gameObject().children().empty()) relayout();
+  setAnchoredPosition(anchoredPosition);
+}
+
 const RectTransform::Parts& RectTransform::parts() {
   const auto& all = gameObject().components();
   if (parts_.seen == all.size()) return parts_;

@@ -47,6 +47,8 @@ class RectTransform : public Component {
   // transform (a tween, a reparent) moves this too.
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
+  // All of the above at once, as setting them one by one would, with one layout.
+  void set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta, Vec2 anchoredPosition);
   // Moves the element by screen pixels, whatever the scales above it.
   void moveByPixels(Vec2 pixels);
 

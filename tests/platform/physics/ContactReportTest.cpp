@@ -3,6 +3,7 @@
 // destroyed while touching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/headless/HeadlessRunner.h"
@@ -260,6 +261,29 @@ TEST(Physics, AFastThinMoverNeverTunnelsThroughAThinWall) {
     EXPECT_EQ(log[0], std::to_string(crossing) + " dart enter wall");
     EXPECT_EQ(log[1], std::to_string(crossing + 1) + " dart exit wall");
   }
+}
+
+// Far more touching pairs than Bullet's pools are made to hold: each still begins, and each ends.
+TEST(Physics, PairsBeyondBulletsPoolsStillBeginAndEnd) {
+  World w;
+  Journal log;
+  constexpr int kBalls = 30;  // 435 pairs, all touching
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < kBalls; ++i)
+    balls.push_back(&ball(w, "b" + std::to_string(i), {0.01f * static_cast<float>(i), 0, 0}, 1.0f,
+                          BodyKind::Kinematic, &log));
+  HeadlessRunner(w, 50).runFrames(3);
+  EXPECT_EQ(w.physics().touchingPairCount(), static_cast<std::size_t>(kBalls * (kBalls - 1) / 2));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find(" enter ") != std::string::npos; }),
+            kBalls * (kBalls - 1));
+  // Spread out, a metre apart each way: every pair parts.
+  for (int i = 0; i < kBalls; ++i)
+    balls[static_cast<std::size_t>(i)]->transform().setPosition({3.0f * static_cast<float>(i), 0, 0});
+  log.clear();
+  HeadlessRunner(w, 50).runFrames(2);
+  EXPECT_EQ(w.physics().touchingPairCount(), 0u);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find(" exit ") != std::string::npos; }),
+            kBalls * (kBalls - 1));
 }
 
 TEST(Physics, InactiveObjectsAreNotInTheBulletWorld) {

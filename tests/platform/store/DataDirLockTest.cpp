@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TempDir.h"
@@ -32,6 +34,18 @@ TEST(DataDirLock, ASecondLockOnTheSameFolderIsRefusedUntilTheFirstGoes) {
   EXPECT_NE(DataDirLock::acquire(two.path(), problem, inUse), nullptr) << problem;
   first.reset();
   EXPECT_NE(DataDirLock::acquire(one.path(), problem, inUse), nullptr) << problem;
+}
+
+TEST(DataDirLock, TheLockFileHoldsTheHoldersNumberAloneWhateverAnEarlierHolderLeft) {
+  test::TempDir dir;
+  { std::ofstream(dir.path() / "skylanes.lock") << "12345678901234567890\nleft over\n"; }
+  std::string problem;
+  bool inUse = false;
+  auto lock = DataDirLock::acquire(dir.path(), problem, inUse);
+  ASSERT_NE(lock, nullptr) << problem;
+  std::ifstream in(dir.path() / "skylanes.lock");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, std::to_string(::getpid()) + "\n");
 }
 
 TEST(DataDirLock, AFolderThatCannotHoldTheLockFileSaysWhyWithoutBeingInUse) {

@@ -117,6 +117,54 @@ TEST(RectTransform, TransformMovesBecomeAnchoredPositionAndSurviveAResize) {
   EXPECT_NEAR(r.max().y, 1590.0f, 1e-3f);
 }
 
+// set() does what the four setters one after another do, to the bit: for a new element,
+// and for one with children whose transform was moved from outside since its last layout.
+TEST(RectTransform, SetAllAtOnceEqualsTheFourSettersInTurn) {
+  struct Case {
+    const char* name;
+    bool withChild, movedFirst;
+  };
+  for (const Case c : {Case{"new", false, false}, Case{"with a child", true, false}, Case{"moved, with a child", true, true}}) {
+    SCOPED_TRACE(c.name);
+    UiScene s;
+    s.canvas->scaler().setScaleFactor(0.37f);
+    GameObject& panel = s.box("panel", {13.3f, 71.9f}, {640.7f, 910.1f});
+    panel.transform().setLocalScale({1.3f, 0.7f, 1});
+    RectTransform* made[2] = {};
+    RectTransform* children[2] = {};
+    for (int way = 0; way < 2; ++way) {
+      GameObject& o = s.world.createObject("element", &panel);
+      RectTransform& rt = RectTransform::of(o);
+      if (c.withChild) {
+        GameObject& child = s.world.createObject("child", &o);
+        RectTransform& crt = RectTransform::of(child);
+        crt.setAnchors({0.1f, 0.2f}, {0.7f, 0.9f});
+        crt.setSizeDelta({-3.1f, 5.3f});
+        children[way] = &crt;
+      }
+      if (c.movedFirst) o.transform().setLocalPosition({17.7f, -9.1f, 2});
+      const Vec2 min{0.13f, 0.31f}, max{0.71f, 0.97f}, pivot{0.29f, 0.83f}, size{-24.3f, 51.7f}, at{-7.9f, 33.1f};
+      if (way == 0) {
+        rt.setAnchors(min, max);
+        rt.setPivot(pivot);
+        rt.setSizeDelta(size);
+        rt.setAnchoredPosition(at);
+      } else {
+        rt.set(min, max, pivot, size, at);
+      }
+      made[way] = &rt;
+    }
+    EXPECT_EQ(made[0]->laidOutRect(), made[1]->laidOutRect());
+    EXPECT_EQ(made[0]->transform().localPosition(), made[1]->transform().localPosition());
+    EXPECT_EQ(made[0]->anchoredPosition(), made[1]->anchoredPosition());
+    EXPECT_EQ(made[0]->screenRect(), made[1]->screenRect());
+    if (c.withChild) {
+      EXPECT_EQ(children[0]->laidOutRect(), children[1]->laidOutRect());
+      EXPECT_EQ(children[0]->screenRect(), children[1]->screenRect());
+    }
+  }
+}
+
 // Moving an element below another parent keeps it where it is on the screen.
 TEST(RectTransform, ReparentKeepsTheScreenRect) {
   UiScene s;
