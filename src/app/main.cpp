@@ -506,6 +506,8 @@ int main(int argc, char** argv) {
       ->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
   prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
   prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
+  std::string proveSize = "540x1080";
+  prove->add_option("--size", proveSize, "The window the finger draws in, WxH (default 540x1080; play the plans at it)");
   std::string curveFile;
   std::string curveDir = checkDir;
   CLI::App* curve = levels->add_subcommand("curve", "Draw every level's solver effort and tightest margin as a PNG");
@@ -529,9 +531,15 @@ int main(int argc, char** argv) {
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
   if (*curve) return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr);
-  if (*prove)
+  if (*prove) {
+    int w = 0, h = 0;
+    if (!sky::parseWindowSize(proveSize, w, h)) {
+      std::cerr << "skylanes: --size must be WxH such as 540x1080 (got '" << proveSize << "') (see skylanes --help)\n";
+      return 2;
+    }
     return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
-                            std::cout, std::cerr);
+                            std::cout, std::cerr, w, h);
+  }
   if (*show) {
     int w = 0, h = 0;
     if (!sky::parseWindowSize(showSize, w, h)) {

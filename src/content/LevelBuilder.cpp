@@ -60,7 +60,8 @@ void buildFloor(GameObject& root, const LevelData& level) {
   floor.setLayer(Layers::kAirPlane);
   // The collider reaches past the screen's edges, so the finger's ray meets it anywhere.
   floor.addComponent<BoxCollider>(BoxColliderDef{{0, -0.05f, 0}, {40.0f, 0.05f, 60.0f}});
-  mesh(floor, MeshKind::Plane, {level.fieldSize.x + 40.0f, 1.0f, level.fieldSize.y + 40.0f},
+  // The ground around the field reaches past the sides of the widest window (21:9 and more).
+  mesh(floor, MeshKind::Plane, {level.fieldSize.x + 200.0f, 1.0f, level.fieldSize.y + 200.0f},
        palette::shade(palette::floorColour(level.floor), 0.92f), 0.05f);
   GameObject& field = child(floor, "Field", {0, 0.005f, 0});
   mesh(field, MeshKind::Plane, {level.fieldSize.x, 1.0f, level.fieldSize.y}, palette::floorColour(level.floor), 0.05f);

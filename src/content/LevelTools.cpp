@@ -97,8 +97,12 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
 }
 
 int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
-                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err) {
+                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err,
+                int width, int height) {
   const std::vector<int> all = numbers.empty() ? levelNumbersIn(dir) : numbers;
+  solver::SolverOptions options;
+  options.width = width;
+  options.height = height;
   if (all.empty()) {
     err << dir.string() << ": no level files (N.json) here\n";
     return 1;
@@ -121,7 +125,7 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
       ++lost;
       continue;
     }
-    const solver::LevelProof proof = solver::proveLevel(*p.level, n);
+    const solver::LevelProof proof = solver::proveLevel(*p.level, n, options);
     char line[256];
     char gap[32] = "none cross";
     char margin[32] = "none (one flier)";
@@ -143,13 +147,13 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
     flight += proof.flightSeconds;
     if (outDir) {
       const std::filesystem::path file = *outDir / (std::to_string(n) + ".txt");
-      const std::string text = solver::planScript(*p.level, n, proof.plan);
+      const std::string text = solver::planScript(*p.level, n, proof.plan, options);
       std::ofstream script(file);
       script << text;
       if (!script) {
         err << file.string() << ": cannot write the plan\n";
         ++lost;
-      } else if (!solver::scriptWins(text, *p.level, n)) {
+      } else if (!solver::scriptWins(text, *p.level, n, options)) {
         // The field runs under the home panel of a fresh launch: what moves meanwhile (a drifting
         // cloud over a waiting plane) can end the level before the first touch.
         out << "level " << n << ": note: " << file.string()

@@ -25,9 +25,10 @@ std::string levelFolderFault(const std::filesystem::path& dir);
 int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err);
 // `levels prove`: the solver on levels `numbers` of `dir` (all of them when empty), one line a
 // level; with `outDir`, each winning plan is written there as N.txt, a touch script for a fresh
-// launch. Returns 0 when every level was won on the real game, else 1.
+// launch in a width × height window. Returns 0 when every level was won on the real game, else 1.
 int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
-                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err);
+                const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err,
+                int width = 540, int height = 1080);
 
 // `levels curve FILE.png`: every level of `dir` proven, its effort and tightest margin drawn by
 // `paint` (which writes the picture, or says why not). Returns 0 when the picture was written.
