@@ -104,10 +104,6 @@ struct ShownTexts : GameFixture {
   }
 
   Canvas& canvas() { return *Canvas::canvasInhere; }
-  void waitForAdverts() {
-    for (int i = 0; i < 600 && !(AdsManager::instance && AdsManager::instance->isLoaded); ++i) run.runFrames(1);
-    ASSERT_TRUE(AdsManager::instance->isLoaded);
-  }
 
   Localisation tables;  // the five tables as shipped, apart from the game's
   std::set<std::string> seen;  // keys of labels judged on screen
@@ -143,23 +139,9 @@ TEST_P(EveryScreen, ShowsOnlyTextsFromTheLanguageTables) {
   judge(language, "the shop");
   tap("SkinPanel/Plane/gameObject/CloseButton");
 
-  waitForAdverts();
   world.adNetwork().settings().viewerClosesAfter = -1.0f;  // stays until closed
-  Middleware::adInhere->ShowRewardAd("CoinsReward");
-  run.runFrames(2);
-  ASSERT_TRUE(world.adNetwork().showing());
-  judge(language, "a rewarded advert playing");
-  run.runSeconds(world.adNetwork().showing()->length + 0.2);
-  judge(language, "a rewarded advert watched to the end");
-  world.adNetwork().closeAdvert();
-  run.runFrames(2);
-  waitForAdverts();
-  AdsManager::instance->ShowInterstitialAd();
-  run.runFrames(2);
-  ASSERT_TRUE(world.adNetwork().showing());
-  judge(language, "an interstitial advert");
-  world.adNetwork().closeAdvert();
-  run.runFrames(2);
+  walkAdvertScreens([&](const std::string& screen) { judge(language, screen); });
+  ASSERT_FALSE(HasFatalFailure());
 
   world.settings().setInt("AllKey", 3);  // this win goes on to the gift boxes
   playLevel(2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ads/AdsManager.h"
+#include "ads/Middleware.h"
 #include "content/Game.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/World.h"
@@ -122,6 +125,34 @@ class GameFixture : public ::testing::Test {
     run.runSeconds(0.1);
   }
   void tap(const std::string& path) { tap(item(path)); }
+  // Frames until the advert facade has an advert loaded (at most ten seconds' worth).
+  void waitForAdverts() {
+    for (int i = 0; i < 600 && !(AdsManager::instance && AdsManager::instance->isLoaded); ++i) run.runFrames(1);
+    ASSERT_TRUE(AdsManager::instance && AdsManager::instance->isLoaded);
+  }
+  // The advert screens a player meets, each handed to `look` with its name: a rewarded advert
+  // playing, the same watched to its end, then an interstitial; each closed after. The network
+  // must keep adverts up until closed (`viewerClosesAfter` < 0).
+  void walkAdvertScreens(const std::function<void(const std::string&)>& look) {
+    waitForAdverts();
+    if (::testing::Test::HasFatalFailure()) return;
+    Middleware::adInhere->ShowRewardAd("CoinsReward");
+    run.runFrames(2);
+    ASSERT_TRUE(world.adNetwork().showing());
+    look("a rewarded advert playing");
+    run.runSeconds(world.adNetwork().showing()->length + 0.2);
+    look("a rewarded advert watched to the end");
+    world.adNetwork().closeAdvert();
+    run.runFrames(2);
+    waitForAdverts();
+    if (::testing::Test::HasFatalFailure()) return;
+    AdsManager::instance->ShowInterstitialAd();
+    run.runFrames(2);
+    ASSERT_TRUE(world.adNetwork().showing());
+    look("an interstitial advert");
+    world.adNetwork().closeAdvert();
+    run.runFrames(2);
+  }
   // Runs until `t` seconds of real time since the world began.
   void runUntil(double t) {
     if (t > now()) run.runSeconds(t - now());

@@ -146,10 +146,6 @@ class FullScreenTextsFit : public ButtonLabelsFit, public ::testing::WithParamIn
       }
     }
   }
-  void waitForAdverts() {
-    for (int i = 0; i < 600 && !(AdsManager::instance && AdsManager::instance->isLoaded); ++i) run.runFrames(1);
-    ASSERT_TRUE(AdsManager::instance && AdsManager::instance->isLoaded);
-  }
 };
 
 TEST_P(FullScreenTextsFit, AdvertAndStartUpScreensInEveryLanguage) {
@@ -165,23 +161,9 @@ TEST_P(FullScreenTextsFit, AdvertAndStartUpScreensInEveryLanguage) {
     expectApart(*world.find("Loading"), "the start-up screen");
 
     playLevel(1);
-    waitForAdverts();
     GameObject& advert = *world.find("AdvertScreen");
-    Middleware::adInhere->ShowRewardAd("CoinsReward");
-    run.runFrames(2);
-    ASSERT_TRUE(world.adNetwork().showing());
-    expectApart(advert, "a rewarded advert playing");
-    run.runSeconds(world.adNetwork().showing()->length + 0.2);
-    expectApart(advert, "a rewarded advert watched to the end");
-    world.adNetwork().closeAdvert();
-    run.runFrames(2);
-    waitForAdverts();
-    AdsManager::instance->ShowInterstitialAd();
-    run.runFrames(2);
-    ASSERT_TRUE(world.adNetwork().showing());
-    expectApart(advert, "an interstitial advert");
-    world.adNetwork().closeAdvert();
-    run.runFrames(2);
+    walkAdvertScreens([&](const std::string& screen) { expectApart(advert, screen); });
+    ASSERT_FALSE(HasFatalFailure());
   }
 }
 
