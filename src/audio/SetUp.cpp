@@ -16,6 +16,22 @@ void put(const Handle<Image>& button, const std::string& picture) {
   if (Image* image = button.get()) image->setOverrideSprite(picture);
 }
 
+// A switch of a loop: off (1) turns on, showing the open picture and starting the loop as a
+// level start does (looping at 0.4); on (0) turns off, stopping it. Any other value is left.
+void flipLoopSwitch(SettingsStore& store, const keys::IntKey& key, const Handle<Image>& button,
+                    const std::string& openImage, const std::string& offImage, AudioSource* loop) {
+  const int value = keys::read(store, key);
+  if (value == 1) {
+    put(button, openImage);
+    playLoopWhenOn(loop, 0);
+    keys::write(store, key, 0);
+  } else if (value == 0) {
+    put(button, offImage);
+    if (loop) loop->stop();
+    keys::write(store, key, 1);
+  }
+}
+
 }  // namespace
 
 void SetUp::start() {
@@ -33,35 +49,14 @@ void SetUp::start() {
   }
 }
 
-// A source started here plays as it does at a level start: looping at 0.4.
 void SetUp::ChangeMusicPicture() {
-  SettingsStore& store = world().settings();
-  AudioSource* music = BGMManager::bgmManager ? BGMManager::bgmManager->_audioSource.get() : nullptr;
-  const int value = keys::read(store, keys::BgmSwitch);
-  if (value == 1) {
-    put(musicButton, OpenImage);
-    playLoopWhenOn(music, 0);
-    keys::write(store, keys::BgmSwitch, 0);
-  } else if (value == 0) {
-    put(musicButton, OffImage);
-    if (music) music->stop();
-    keys::write(store, keys::BgmSwitch, 1);
-  }
+  flipLoopSwitch(world().settings(), keys::BgmSwitch, musicButton, OpenImage, OffImage,
+                 BGMManager::bgmManager ? BGMManager::bgmManager->_audioSource.get() : nullptr);
 }
 
 void SetUp::ChangeSoundPicture() {
-  SettingsStore& store = world().settings();
-  AudioSource* loop = SoundManager::SoundInhere ? SoundManager::SoundInhere->_audioSource.get() : nullptr;
-  const int value = keys::read(store, keys::MusicSwitch);
-  if (value == 1) {
-    put(soundButton, OpenImage);
-    playLoopWhenOn(loop, 0);
-    keys::write(store, keys::MusicSwitch, 0);
-  } else if (value == 0) {
-    put(soundButton, OffImage);
-    if (loop) loop->stop();
-    keys::write(store, keys::MusicSwitch, 1);
-  }
+  flipLoopSwitch(world().settings(), keys::MusicSwitch, soundButton, OpenImage, OffImage,
+                 SoundManager::SoundInhere ? SoundManager::SoundInhere->_audioSource.get() : nullptr);
 }
 
 void SetUp::ChangeHypiticPicture() {
