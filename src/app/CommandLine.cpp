@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/device/DateTimeText.h"
+#include "platform/sdl/WindowOptions.h"
 
 namespace sky::cli {
 
@@ -93,6 +94,16 @@ CLI::Validator dateTime() {
         return "must be a local date-time \"YYYY-MM-DD HH:MM:SS\" such as \"2026-12-31 23:59:50\"" + got(text);
       },
       "\"YYYY-MM-DD HH:MM:SS\"");
+}
+
+CLI::Validator windowSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int width = 0, height = 0;
+        if (parseWindowSize(text, width, height)) return {};
+        return "must be WxH such as 540x1080" + got(text);
+      },
+      "WxH");
 }
 
 int parse(CLI::App& app, int argc, char** argv) {

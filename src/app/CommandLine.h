@@ -18,6 +18,8 @@ CLI::Validator anyWholeNumber();
 CLI::Validator number(double low, double high, const std::string& unit = "");
 // A local date-time as the game stores it: "2026-12-31 23:59:50".
 CLI::Validator dateTime();
+// A window size in pixels, WxH: "--size must be WxH such as 540x1080".
+CLI::Validator windowSize();
 
 // Parses; -1 when the run goes on, else the status to exit with: 0 after --help or --version
 // (printed on stdout), 2 after a refusal (one line on stderr).

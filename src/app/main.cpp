@@ -459,7 +459,7 @@ int main(int argc, char** argv) {
                  "One folder for the stores, the log, the caches and screenshots (default: $SKYLANES_DATA_DIR, "
                  "else each in its XDG folder: progress in $XDG_DATA_HOME/skylanes, else ~/.local/share/skylanes)");
   app.add_option("--seed", o.seed, "Seed of the random numbers, for a reproducible run")->check(sky::cli::anyWholeNumber());
-  app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)");
+  app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)")->check(sky::cli::windowSize());
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
   app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG and exit (after --seconds, default 3)");
   app.add_option("--script", o.script,
@@ -497,7 +497,7 @@ int main(int argc, char** argv) {
   std::string showSize = "540x1080";
   CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
   show->add_option("level", showN, "Level number")->required()->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
-  show->add_option("--size", showSize, "Window size WxH (default 540x1080)");
+  show->add_option("--size", showSize, "Window size WxH (default 540x1080)")->check(sky::cli::windowSize());
   std::vector<int> proveNumbers;
   std::string proveDir = checkDir;
   std::optional<std::string> proveOut;
@@ -507,7 +507,8 @@ int main(int argc, char** argv) {
   prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
   prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
   std::string proveSize = "540x1080";
-  prove->add_option("--size", proveSize, "The window the finger draws in, WxH (default 540x1080; play the plans at it)");
+  prove->add_option("--size", proveSize, "The window the finger draws in, WxH (default 540x1080; play the plans at it)")
+      ->check(sky::cli::windowSize());
   std::string curveFile;
   std::string curveDir = checkDir;
   CLI::App* curve = levels->add_subcommand("curve", "Draw every level's solver effort and tightest margin as a PNG");
@@ -533,19 +534,13 @@ int main(int argc, char** argv) {
   if (*curve) return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr);
   if (*prove) {
     int w = 0, h = 0;
-    if (!sky::parseWindowSize(proveSize, w, h)) {
-      std::cerr << "skylanes: --size must be WxH such as 540x1080 (got '" << proveSize << "') (see skylanes --help)\n";
-      return 2;
-    }
+    sky::parseWindowSize(proveSize, w, h);  // checked when the command line was read
     return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
                             std::cout, std::cerr, w, h);
   }
   if (*show) {
     int w = 0, h = 0;
-    if (!sky::parseWindowSize(showSize, w, h)) {
-      std::cerr << "skylanes: --size must be WxH such as 540x1080 (got '" << showSize << "') (see skylanes --help)\n";
-      return 2;
-    }
+    sky::parseWindowSize(showSize, w, h);  // checked when the command line was read
     return sky::showLevel(showN, w, h, std::cout, std::cerr);
   }
   if (o.autoplay && !o.script.empty()) {
@@ -560,10 +555,7 @@ int main(int argc, char** argv) {
     }
   std::unique_ptr<sky::DataDirLock> lock;  // held to the end, after the stores have closed
   int width = 0, height = 0;
-  if (!sky::parseWindowSize(o.size, width, height)) {
-    std::cerr << "skylanes: --size must be WxH such as 540x1080 (got '" << o.size << "') (see skylanes --help)\n";
-    return 2;
-  }
+  sky::parseWindowSize(o.size, width, height);  // checked when the command line was read
   if (*uiShow) {
     for (const char* windowOnly : {"--seconds", "--screenshot", "--fullscreen"})
       if (app.count(windowOnly) > 0) {
