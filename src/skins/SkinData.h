@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/Json.h"
+
 namespace sky {
 
 struct SkinData {
@@ -23,19 +25,14 @@ struct SkinData {
     if (!list.is_array()) throw nlohmann::json::type_error::create(302, "unLockData is not a list", &list);
     std::vector<std::int32_t> slots;
     for (const nlohmann::json& item : list) {
-      if (!item.is_number()) throw nlohmann::json::type_error::create(302, "a slot is not a number", &item);
-      const double v = item.get<double>();
-      const bool whole = item.is_number_integer() ? true : std::trunc(v) == v;
-      const bool fits = item.is_number_unsigned()
-                            ? item.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                        : item.is_number_integer()
-                            ? item.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                  item.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
-                            : v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-      if (!whole || !fits)
+      const double v = item.is_number_float() ? item.get<double>() : 0.0;
+      if (isInt32(item))
+        slots.push_back(item.get<std::int32_t>());
+      else if (item.is_number_float() && std::trunc(v) == v && v >= std::numeric_limits<std::int32_t>::min() &&
+               v <= std::numeric_limits<std::int32_t>::max())
+        slots.push_back(static_cast<std::int32_t>(v));
+      else
         throw nlohmann::json::type_error::create(302, "a slot is not a whole 32-bit number", &item);
-      slots.push_back(item.is_number_integer() ? static_cast<std::int32_t>(item.get<std::int64_t>())
-                                               : static_cast<std::int32_t>(v));
     }
     d.unLockData = std::move(slots);
   }

@@ -2,6 +2,8 @@
 // A record opts in with NLOHMANN_DEFINE_TYPE_INTRUSIVE (or the non-intrusive form).
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,14 @@
 #include <nlohmann/json.hpp>
 
 namespace sky {
+
+// An integer token that a 32-bit int holds (a float token, even 3.0, is not one).
+inline bool isInt32(const nlohmann::json& item) {
+  if (item.is_number_unsigned()) return item.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+  if (!item.is_number_integer()) return false;
+  const auto value = item.get<std::int64_t>();
+  return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
 
 // One line, no spaces; invalid UTF-8 in texts is replaced rather than thrown on.
 template <class T>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
+#include "platform/json/Json.h"
 #include "platform/store/Database.h"
 
 namespace sky {
@@ -18,13 +19,6 @@ constexpr std::string_view kBools = "bools";
 // Unreadable text gives a discarded value, which is not an array.
 nlohmann::json parse(const std::string& text) {
   return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-}
-
-bool isInt(const nlohmann::json& item) {
-  if (item.is_number_unsigned()) return item.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-  if (!item.is_number_integer()) return false;
-  const auto value = item.get<std::int64_t>();
-  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ std::vector<int> SaveStore::loadIntArray(std::string_view key,
   }
   std::vector<int> values;
   for (const auto& item : json) {
-    if (!isInt(item)) {
+    if (!isInt32(item)) {
       reportBadValue(key, "holds an item that is not a 32-bit integer");
       return defaultValue;
     }
