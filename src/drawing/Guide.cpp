@@ -73,6 +73,7 @@ void Guide::UfoTipOpen() { show(ufoTip, true); }
 void Guide::CloseTip() {
   show(ufoTip, false);
   show(missileTip, false);
+  shown_ = false;  // every hint is gone: no panel needs looking for any more
 }
 
 }  // namespace sky

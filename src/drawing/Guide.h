@@ -29,7 +29,7 @@ class Guide : public Behaviour {
 
  private:
   bool covered() const;  // a panel's backdrop over the whole screen is drawn above the hints
-  bool shown_ = false;
+  bool shown_ = false;  // from ShowTips to CloseTip: the hints follow the panels over them
 };
 
 }  // namespace sky
