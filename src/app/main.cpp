@@ -388,7 +388,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     if (session->sound) session->sound->suspend(paused);
   };
   w.stopRequested = [] { return sky::interruptSignal() != 0; };
-  w.titleNow = [] { return sky::windowTitle(); };
+  w.titleNow = [&session] { return sky::windowTitle(*session->world); };
   w.icon = [&session]() -> const sky::Bitmap* {
     return session->pictures ? session->pictures->picture("planeImage/skin_1") : nullptr;
   };

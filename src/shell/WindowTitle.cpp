@@ -1,12 +1,17 @@
 #include "shell/WindowTitle.h"
 
+#include "platform/core/World.h"
+#include "platform/text/Localisation.h"
 #include "shell/Canvas.h"
 
 namespace sky {
 
-std::string windowTitle() {
-  const Canvas* canvas = Canvas::canvasInhere.get();
-  return canvas ? "Skylanes \u2014 Level " + std::to_string(canvas->levelNum + 1) : std::string("Skylanes");
+std::string windowTitle(World& world) {
+  const Localisation& texts = world.localisation();
+  std::string title = texts.text("gameName");
+  if (const Canvas* canvas = Canvas::canvasInhere.get())
+    title += " \u2014 " + texts.text("level") + " " + std::to_string(canvas->levelNum + 1);
+  return title;
 }
 
 }  // namespace sky

@@ -1,11 +1,13 @@
 // The window's title: which level is being played ("Skylanes — Level 7"), as the HUD counts
-// it; "Skylanes" before a level scene is up.
+// it, in the language in effect; the game's name alone before a level scene is up.
 #pragma once
 
 #include <string>
 
 namespace sky {
 
-std::string windowTitle();
+class World;
+
+std::string windowTitle(World& world);
 
 }  // namespace sky
