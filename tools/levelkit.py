@@ -10,7 +10,8 @@ import random
 W, H, CAM_H = 540, 1080, 24.4
 FOCAL = (H / 2) / math.tan(math.radians(30))
 SPEED = 7.0  # units a second along a path
-FLY = 1.5
+FLY = 1.5  # planes and the drone fly, and their paths are drawn, this high
+MISSILE_FLY = 1.7
 
 COLOURS = ("Red", "Blue", "Green", "Yellow")
 
@@ -210,7 +211,9 @@ def script(level, start=4.8):
     t = start
     for flier, points in level.route:
         pts = densify(points)
-        y = 1.6 if flier == "Cannon" else FLY
+        # The game takes a path point where the finger's ray crosses the drawing height: the
+        # finger goes where each point shows at that height.
+        y = MISSILE_FLY if flier == "Cannon" else FLY
         x0, y0 = window(*pts[0], y=y)
         lines.append(f"# {flier}")
         lines.append(f"{t:.4f} down {x0} {y0}")
@@ -219,10 +222,10 @@ def script(level, start=4.8):
             lines.append(f"{t:.4f} move {x0} {y0}")
             t += 1 / 60
         for p in pts[1:]:
-            lines.append(f"{t:.4f} move {' '.join(map(str, window(*p)))}")
+            lines.append(f"{t:.4f} move {' '.join(map(str, window(*p, y=y)))}")
             t += 1 / 60
         # The last points again, on a strip the path ends there; elsewhere a steady finger adds none.
-        last = window(*pts[-1])
+        last = window(*pts[-1], y=y)
         lines.append(f"{t:.4f} up {last[0]} {last[1]}")
         t += 2 / 60
     return "\n".join(lines) + "\n", t

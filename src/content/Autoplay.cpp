@@ -4,15 +4,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "content/LevelBuilder.h"
 #include "content/UiKit.h"
 #include "drawing/Line.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
-#include "platform/physics/Layers.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Colour.h"
 #include "platform/ui/Button.h"
@@ -146,30 +142,22 @@ const std::optional<solver::Plan>& Autoplay::planFor(int level) {
   return it->second;
 }
 
-// Where the finger goes for a path point: where the game's ray from the camera meets the
-// field at that point (the floor, or the top of a strip's collider).
-Vec2 Autoplay::fingerFor(const Vec3& point) const {
-  const Camera* camera = Camera::main(world_);
-  float height = 0.0f;
-  Vec2 screen = camera->worldToScreenPoint({point.x, height, point.z});
-  for (int i = 0; i < 2; ++i) {
-    const std::optional<RaycastHit> hit =
-        world_.physics().raycast(camera->screenPointToRay(screen), Line::kMaxRay, LayerMask::layer(Layers::kAirPlane));
-    if (!hit || glm::distance(Vec2(hit->point.x, hit->point.z), Vec2(point.x, point.z)) < 0.02f) break;
-    height = hit->point.y;
-    screen = camera->worldToScreenPoint({point.x, height, point.z});
-  }
-  return screen;
+namespace {
+// The height a stroke's path is drawn at: the missile's for the cannon, else the planes'.
+float drawHeight(const solver::Stroke& stroke) {
+  return Line::kFloorHeight + (stroke.tag == "Cannon" ? Line::kMissileRaise : Line::kRaise);
+}
+}  // namespace
+
+// Where the finger goes for a path point: where the camera shows it at the drawing height,
+// since the game takes the point where the finger's ray crosses that height.
+Vec2 Autoplay::fingerFor(const solver::Stroke& stroke, const Vec3& point) const {
+  return Camera::main(world_)->worldToScreenPoint({point.x, drawHeight(stroke), point.z});
 }
 
-// Where the finger touches a stroke's flier: on the flier itself, where it waits.
-Vec2 Autoplay::fingerOn(const solver::Stroke& stroke) const {
-  const Camera* camera = Camera::main(world_);
-  const Vec3& first = stroke.points.front();
-  if (const GameObject* flier = world_.findWithTag(stroke.tag))
-    return camera->worldToScreenPoint(flier->transform().position());
-  return camera->worldToScreenPoint({first.x, kFlyingHeight, first.z});
-}
+// Where the finger touches a stroke's flier: over its first point, which that touch adds.
+// The point lies inside the flier's pick collider, so the touch picks the flier.
+Vec2 Autoplay::fingerOn(const solver::Stroke& stroke) const { return fingerFor(stroke, stroke.points.front()); }
 
 bool Autoplay::drawPlan(double now) {
   Canvas* canvas = Canvas::canvasInhere.get();
@@ -204,7 +192,7 @@ bool Autoplay::drawPlan(double now) {
     // Exactly the plan's points, one a frame: each becomes one point of the drawn path, as
     // when the plan was proven (a point more, even on the straight line, is a step more to fly).
     for (std::size_t i = 1; i < stroke.points.size(); ++i) {
-      at = fingerFor(stroke.points[i]);
+      at = fingerFor(stroke, stroke.points[i]);
       finger_.moveTo(t += kFrame, at);
     }
     finger_.up(t += kFrame);

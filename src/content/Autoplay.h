@@ -55,7 +55,7 @@ class Autoplay : public PointerSource {
   const std::optional<solver::Plan>& planFor(int level);
   int levelOnScreen() const;
   void glideTo(double at, Vec2 position);
-  Vec2 fingerFor(const Vec3& point) const;
+  Vec2 fingerFor(const solver::Stroke& stroke, const Vec3& point) const;
   Vec2 fingerOn(const solver::Stroke& stroke) const;
   void showFinger(const PointerSample& s, double now);
 

@@ -58,8 +58,9 @@ void addCrashEffects(GameObject& o, const Vec4& colour) {
 void buildFloor(GameObject& root, const LevelData& level) {
   GameObject& floor = child(root, "Floor");
   floor.setLayer(Layers::kAirPlane);
-  // The collider reaches past the screen's edges, so the finger's ray meets it anywhere.
-  floor.addComponent<BoxCollider>(BoxColliderDef{{0, -0.05f, 0}, {40.0f, 0.05f, 60.0f}});
+  // The collider reaches past the screen's edges, so the finger's ray meets it anywhere; its
+  // top is the height paths are drawn above.
+  floor.addComponent<BoxCollider>(BoxColliderDef{{0, Line::kFloorHeight - 0.05f, 0}, {40.0f, 0.05f, 60.0f}});
   // The ground around the field reaches past the sides of the widest window (21:9 and more).
   mesh(floor, MeshKind::Plane, {level.fieldSize.x + 200.0f, 1.0f, level.fieldSize.y + 200.0f},
        palette::shade(palette::floorColour(level.floor), 0.92f), 0.05f);

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "content/LevelData.h"
+#include "drawing/Line.h"
 
 namespace sky {
 
 class GameObject;
 
-// Flying height of planes and the drone; paths are drawn at this height.
-inline constexpr float kFlyingHeight = 1.5f;
+// Flying height of planes and the drone: the height their paths are drawn at.
+inline constexpr float kFlyingHeight = Line::kFloorHeight + Line::kRaise;
 
 // Fills `root` (the placed copy, at the world's origin) with the level.
 void buildLevel(GameObject& root, const LevelData& level);

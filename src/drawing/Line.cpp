@@ -188,13 +188,29 @@ void Line::AddLine() {
   }
 }
 
+namespace {
+// Where `ray` crosses the height `y`; straight above `hit` should the ray not come down to it.
+Vec3 crossingAt(const Ray& ray, float y, const Vec3& hit) {
+  if (ray.direction.y < -1e-6f) {
+    const float along = (y - ray.origin.y) / ray.direction.y;
+    if (along >= 0.0f) {
+      const Vec3 p = ray.getPoint(along);
+      return {p.x, y, p.z};  // exactly at the height, not a rounding off it
+    }
+  }
+  return {hit.x, y, hit.z};
+}
+}  // namespace
+
 Vec3 Line::GetMousePosition() {
   hit = castFromFinger(ray, kMaxRay);
   if (hit && hit->object) {
     objMove = hit->object;
     nowPoint = hit->point;
     CurrentTarmac();
-    nowPoint.y = IsMissile("Cannon") ? 1.7f : 1.5f;
+    // What the ray meets decides the tarmac and whether there is a point at all; the point is
+    // where the ray crosses the drawing height, so it shows under the finger.
+    nowPoint = crossingAt(ray, kFloorHeight + (IsMissile("Cannon") ? kMissileRaise : kRaise), hit->point);
   }
   return nowPoint;
 }

@@ -25,6 +25,11 @@ class Line : public Behaviour {
   static Handle<Line> LineInhere;
   static constexpr float kMaxRay = 100.0f;
   static constexpr float kSpacing = 0.12f;  // a point is added once the finger moves farther
+  // Paths are drawn at a height above the field's floor: where the finger's ray crosses that
+  // height, so the point drawn lies under the finger on screen.
+  static constexpr float kFloorHeight = 0.0f;   // the top of the floor's collider
+  static constexpr float kRaise = 1.5f;         // planes and the drone
+  static constexpr float kMissileRaise = 1.7f;  // the cannon's missile
 
   Handle<LineRenderer> ren;                // the line receiving points
   std::array<Handle<GameObject>, 6> Lines;  // red, blue, green, yellow, cannon, drone (set with the scene)

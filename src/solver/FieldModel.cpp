@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/Line.h"
+
 namespace sky::solver {
 
 namespace {
@@ -111,28 +113,18 @@ FieldModel::FieldModel(const LevelData& level, const View& view, std::function<b
   }
 }
 
-const Strip* FieldModel::stripUnder(Vec2 p) const {
-  for (const Strip& s : strips_)
-    if (s.contains(p)) return &s;
-  return nullptr;
+float FieldModel::drawHeight(FlierKind kind) {
+  return Line::kFloorHeight + (kind == FlierKind::Missile ? Line::kMissileRaise : Line::kRaise);
 }
 
-Vec2 FieldModel::fingerFor(Vec2 p) const {
-  const float height = stripUnder(p) ? kTarmacTop : 0.0f;
-  return view_.toScreen({p.x, height, p.y});
-}
+Vec2 FieldModel::fingerFor(Vec2 p, FlierKind kind) const { return view_.toScreen({p.x, drawHeight(kind), p.y}); }
 
 Vec2 FieldModel::pickAt(const Flier& f, Vec2 point) const {
-  // The ray meets the top of what the finger picks: a bobbing plane's sphere (its middle
-  // about 1.75 up, radius 1), the drone's (1.5 up, radius 0.9), the cannon's flat top.
-  const Vec2 off = point - f.start;
-  const float o2 = glm::dot(off, off);
-  switch (f.kind) {
-    case FlierKind::Plane: return view_.toScreen({point.x, 1.75f + std::sqrt(std::max(1.0f - o2, 0.0f)), point.y});
-    case FlierKind::Drone: return view_.toScreen({point.x, 1.5f + std::sqrt(std::max(0.81f - o2, 0.0f)), point.y});
-    case FlierKind::Missile: return view_.toScreen({point.x, kCannonTop, point.y});
-  }
-  return {};
+  // The touch adds the path's first point, so the finger shows that point at its drawing
+  // height. Within the pick reach the ray meets what the finger picks on its way there: the
+  // point lies inside a plane's sphere (radius 1, its middle 1.5 to 1.75 up as it bobs) or
+  // the drone's (radius 0.9 at 1.5), and the missile's lies 0.1 over the cannon's top.
+  return fingerFor(point, f.kind);
 }
 
 Vec2 FieldModel::fingerOn(const Flier& f) const { return pickAt(f, f.touch); }
@@ -168,10 +160,10 @@ bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
       return false;
     }
   }
-  // The ray to the point must meet nothing on its way down: seen in perspective, a flier or
-  // the cannon hides the floor a little farther out from the middle of the screen than it
-  // stands, and a strip's top the same.
-  const Vec2 aim = fingerFor(p);
+  // The finger's ray, from the camera through the point down to the floor, must meet nothing
+  // else: seen in perspective, a flier, the cannon or a strip covers the field a little
+  // farther out from the middle of the screen than it stands.
+  const Vec2 aim = fingerFor(p, me.kind);
   for (float y : {1.0f, 1.75f, 2.5f, 3.0f}) {
     const Vec2 q = view_.crossing(aim, y);
     for (const Flier& f : fliers_) {
@@ -182,12 +174,17 @@ bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
   if (cannon_)
     for (float y : {0.8f, 1.6f})
       if (glm::distance(view_.crossing(aim, y), cannon_->at) < 1.0f) return false;
-  if (!last || me.kind != FlierKind::Plane)
-    for (float y : {1.1f, kTarmacTop}) {
-      const Vec2 q = view_.crossing(aim, y);
-      for (const Strip& s : strips_)
-        if (s.contains(q, 0.2f)) return false;
+  // A strip's collider stands from the floor to kTarmacTop. A plane's last point lies in its
+  // own strip below that top, so the ray meets that collider and the path is done; only a
+  // strip the ray passes above it could catch the ray first.
+  const bool ends = last && me.kind == FlierKind::Plane;
+  for (std::size_t i = 0; i < strips_.size(); ++i) {
+    if (ends && static_cast<int>(i) == me.tarmac) continue;
+    for (float y : {Line::kFloorHeight, 1.1f, kTarmacTop}) {
+      if (ends && y < drawHeight(me.kind)) continue;
+      if (strips_[i].contains(view_.crossing(aim, y), 0.2f)) return false;
     }
+  }
   if (!view_.onScreen(aim, 4.0f) || overInterfaceCell(aim)) return false;
   return true;
 }

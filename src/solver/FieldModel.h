@@ -61,10 +61,7 @@ class FieldModel {
   static constexpr float kCannonRadius = 0.7f;
   static constexpr float kPillarReach = 0.5f;    // 0.7 x 0.7
   static constexpr float kCloudShare = 0.8f;     // a cloud's collider is 0.8 of its radius
-  static constexpr float kTarmacTop = 2.2f;      // the strip's collider, met by the finger's ray
-  static constexpr float kPickHeight = 2.75f;    // where the finger's ray meets a bobbing plane
-  static constexpr float kDronePickHeight = 2.4f;
-  static constexpr float kCannonTop = 1.6f;
+  static constexpr float kTarmacTop = 2.2f;      // the top of a strip's collider
   static constexpr float kFloorBeyond = 10.0f;   // how far past the field the floor's collider still lies
 
   // `overInterface` says whether a screen point (bottom-left pixels) is over the interface.
@@ -81,20 +78,21 @@ class FieldModel {
   const std::optional<Hazard>& cannon() const { return cannon_; }
   Vec2 fieldHalf() const { return level_.fieldSize * 0.5f; }
 
+  // The height a flier's path is drawn at: the game takes the point where the finger's ray
+  // crosses it.
+  static float drawHeight(FlierKind kind);
+
   // Whether the finger may add a path point for flier `who` here: on screen, off the
-  // interface, clear of every flier and the cannon (their colliders would catch the ray)
-  // and of the strips (their tops would move the point), except `who`'s own strip for its
-  // last point.
+  // interface, its ray clear of every flier and the cannon, and of every strip (which would
+  // end the path), except that a plane's last point lies in its own strip, whose collider
+  // the ray then meets.
   bool goodPoint(Vec2 p, int who, bool last) const;
-  // Where the finger goes for a path point: the screen point whose ray meets the field
-  // (or a strip's top) at p.
-  Vec2 fingerFor(Vec2 p) const;
+  // Where the finger goes for a path point of a flier of `kind`: the screen point that shows
+  // p at its drawing height.
+  Vec2 fingerFor(Vec2 p, FlierKind kind) const;
   // Where the finger touches a flier to pick it (screen pixels); the path's first point
   // lies at the flier's `touch`.
   Vec2 fingerOn(const Flier& f) const;
-
-  // The strip a point lies on (its top is what the finger's ray meets there), or null.
-  const Strip* stripUnder(Vec2 p) const;
 
  private:
   LevelData level_;

@@ -19,7 +19,7 @@ FingerScript::FingerScript(const FieldModel& model, const Plan& plan) {
     // the still finger adds in the next frame.
     if (flier->kind == FlierKind::Missile) ++frame;
     for (std::size_t i = 1; i < stroke.points.size(); ++i) {
-      at = view.toWindow(model.fingerFor({stroke.points[i].x, stroke.points[i].z}));
+      at = view.toWindow(model.fingerFor({stroke.points[i].x, stroke.points[i].z}, flier->kind));
       events_.push_back({++frame, Action::Move, at});
     }
     events_.push_back({++frame, Action::Up, at});

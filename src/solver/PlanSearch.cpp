@@ -167,8 +167,11 @@ void PlanSearch::candidates(int tier) {
       if (tier == 0) addPath(who, {}, fresh);
       if (tier == 1)
         for (Vec2 w : grid(half, 1.0f, 0.5f)) addPath(who, {w}, fresh);
-      if (tier == 2) {
-        const std::vector<Vec2> coarse = grid(half, 2.0f, 1.0f);
+      // Two waypoints on a coarse grid whose outer points lie on the field's edge; then on the
+      // same grid moved in by half a step, for windows too narrow to show that edge at the
+      // height paths are drawn.
+      if (tier == 2 || tier == 3) {
+        const std::vector<Vec2> coarse = grid(half, 2.0f, tier == 2 ? 1.0f : 2.0f);
         for (Vec2 a : coarse)
           for (Vec2 b : coarse)
             if (glm::distance(a, b) > 2.5f) addPath(who, {a, b}, fresh);
@@ -278,7 +281,7 @@ bool PlanSearch::restsClear(const std::vector<const Candidate*>& chosen) const {
 }
 
 bool PlanSearch::run(const std::function<bool(const std::vector<const Candidate*>&)>& accept, long maxEffort) {
-  for (int tier = 0; tier <= 2; ++tier) {
+  for (int tier = 0; tier <= 3; ++tier) {
     candidates(tier);
     std::vector<Domain> domains(pool_.size());
     for (std::size_t i = 0; i < pool_.size(); ++i)
@@ -305,7 +308,7 @@ Plan PlanSearch::planOf(const std::vector<const Candidate*>& chosen) const {
     if (!chosen[i] || !chosen[i]->drawn) return;
     Stroke s;
     s.tag = f.tag;
-    const float height = f.kind == FlierKind::Missile ? 1.7f : 1.5f;
+    const float height = FieldModel::drawHeight(f.kind);
     for (Vec2 p : chosen[i]->points) s.points.push_back({p.x, height, p.y});
     s.points.front() = {f.touch.x, height, f.touch.y};  // where the finger picks it
     plan.strokes.push_back(std::move(s));

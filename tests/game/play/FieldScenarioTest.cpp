@@ -18,6 +18,8 @@ namespace {
 using testing::GameFixture;
 using testing::LevelFolder;
 
+constexpr float kMissileHeight = Line::kFloorHeight + Line::kMissileRaise;  // the missile's path is drawn this high
+
 struct FieldPlay : GameFixture {
   explicit FieldPlay(const std::filesystem::path& levels = Game::assetsDir() / "levels") : GameFixture(levels) {}
   Vec3 at(const char* tag) { return world.findWithTag(tag)->transform().position(); }
@@ -51,7 +53,8 @@ TEST_F(FieldPlay, AMissileSteeredIntoAUfoShootsItDownAndTheLevelGoesOn) {
   playLevel(14);
   GameObject* ufo = world.findWithTag("UFO");
   ASSERT_NE(ufo, nullptr);
-  const double lift = draw({at("Cannon"), {3, 0, -5}, {1, 0, -2}, {-1, 0, 0}, {-2, 0, 1}, {-3, 0, 2}}, now() + 0.1);
+  const double lift =
+      draw({at("Cannon"), {3, 0, -5}, {1, 0, -2}, {-1, 0, 0}, {-2, 0, 1}, {-3, 0, 2}}, now() + 0.1, 12.0, kMissileHeight);
   runUntil(lift + 3.0);
   EXPECT_FALSE(ufo->activeSelf());
   EXPECT_FALSE(Canvas::canvasInhere->isFailed);
@@ -60,7 +63,7 @@ TEST_F(FieldPlay, AMissileSteeredIntoAUfoShootsItDownAndTheLevelGoesOn) {
 
 TEST_F(FieldPlay, UndoingTheMissilesPathMakesTheCannonReuseIt) {
   playLevel(14);
-  runUntil(draw({at("Cannon"), {4, 0, -5}, {4, 0, -3}, {4, 0, -1}}, now() + 0.1));
+  runUntil(draw({at("Cannon"), {4, 0, -5}, {4, 0, -3}, {4, 0, -1}}, now() + 0.1, 12.0, kMissileHeight));
   run.runSeconds(1.5);
   ASSERT_EQ(missiles(), 1);
   Line::LineInhere->Redo();
@@ -75,7 +78,7 @@ TEST_F(FieldPlay, UndoingTheMissilesPathMakesTheCannonReuseIt) {
 
 TEST_F(FieldPlay, TheCannonTurnsItsBarrelLevelTowardsTheMissilesPath) {
   playLevel(14);
-  runUntil(draw({at("Cannon"), {3, 0, -6}, {1, 0, -3}, {-1, 0, 0}}, now() + 0.1) + 0.05);
+  runUntil(draw({at("Cannon"), {3, 0, -6}, {1, 0, -3}, {-1, 0, 0}}, now() + 0.1, 12.0, kMissileHeight) + 0.05);
   Cannon& cannon = *Cannon::CannonInhere;
   const Vec3 second = missile()->getComponent<PlaneMove>()->paintPos.at(1);
   EXPECT_EQ(cannon.worldPos, Vec3(second.x, 0.2f, second.z));  // the point it aims at

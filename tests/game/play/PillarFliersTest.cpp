@@ -54,7 +54,8 @@ struct PillarFliers : GameFixture, ::testing::WithParamInterface<Flier> {
   double launch() {
     const Flier& f = GetParam();
     const Vec3 start = world.findWithTag(f.tag)->transform().position();
-    return draw({start, f.through[0], f.through[1], f.through[2]}, now() + 0.1);
+    const float height = Line::kFloorHeight + (std::string(f.tag) == "Cannon" ? Line::kMissileRaise : Line::kRaise);
+    return draw({start, f.through[0], f.through[1], f.through[2]}, now() + 0.1, 12.0, height);
   }
   int linesEqual(const std::string& text) {
     int n = 0;

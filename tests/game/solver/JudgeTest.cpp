@@ -137,29 +137,34 @@ TEST(Track, AStopLeavesItWhereItWasThen) {
   EXPECT_EQ(Track::along({{-2, 0.3f}, {2, 0.3f}}, 7.0f).visits({0, 0}, 1.0f), 1);
 }
 
-TEST(FieldModel, TheFingerAimsWhereTheCameraShowsThePoint) {
+TEST(FieldModel, TheFingerAimsWhereTheCameraShowsThePointAtItsDrawingHeight) {
   const LevelData level = parsed(kHeadOn);
   GameJudge judge(level, 1, 540, 1080);
   FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
-  // On the field the ray meets the floor; over a strip, the strip's top.
-  const Vec2 floor = model.fingerFor({1.0f, -3.0f});
-  const Ray r = judge.view().rayThrough(floor);
-  const float down = -r.origin.y / r.direction.y;
-  EXPECT_NEAR(r.getPoint(down).x, 1.0f, 1e-3f);
-  EXPECT_NEAR(r.getPoint(down).z, -3.0f, 1e-3f);
-  const Vec2 strip = model.fingerFor({4.5f, 5.0f});
-  const Ray s = judge.view().rayThrough(strip);
-  const float top = (FieldModel::kTarmacTop - s.origin.y) / s.direction.y;
-  EXPECT_NEAR(s.getPoint(top).x, 4.5f, 1e-3f);
-  EXPECT_NEAR(s.getPoint(top).z, 5.0f, 1e-3f);
+  // The game takes the point where the finger's ray crosses the drawing height, on the field
+  // and over a strip alike: 1.5 for planes and the drone, 1.7 for the missile.
+  const struct {
+    Vec2 point;
+    FlierKind kind;
+    float height;
+  } aims[] = {{{1.0f, -3.0f}, FlierKind::Plane, 1.5f},
+              {{4.5f, 5.0f}, FlierKind::Plane, 1.5f},  // over the red strip
+              {{-2.0f, 6.0f}, FlierKind::Drone, 1.5f},
+              {{-2.0f, 6.0f}, FlierKind::Missile, 1.7f}};
+  for (const auto& a : aims) {
+    const Ray r = judge.view().rayThrough(model.fingerFor(a.point, a.kind));
+    const float along = (a.height - r.origin.y) / r.direction.y;
+    EXPECT_NEAR(r.getPoint(along).x, a.point.x, 1e-3f) << a.point.x << ", " << a.point.y;
+    EXPECT_NEAR(r.getPoint(along).z, a.point.y, 1e-3f) << a.point.x << ", " << a.point.y;
+  }
   // The interface's buttons at the top and bottom are no place to draw.
   EXPECT_TRUE(judge.overInterface({490.0f, 1080.0f - 110.0f}));  // the shop button
   EXPECT_FALSE(judge.overInterface({270.0f, 540.0f}));
 }
 
 TEST(FieldModel, NoPointWhereAFlierHidesTheFloorFromTheCamera) {
-  // Seen from the camera above the middle, a plane at (1.5, -7) hides the floor just beyond
-  // it: a ray to (1.5, -8.5) meets the plane first, and the path would take the plane's point.
+  // Seen from the camera above the middle, a plane at (1.5, -7) covers the field just beyond
+  // it: the finger's ray to (1.5, -8.5) passes through the plane's reach on its way down.
   const LevelData level = parsed(R"({
     "planes": [{"colour": "Red", "position": [1.5, -7]}],
     "tarmacs": [{"colour": "Red", "position": [1.5, 7]}]
@@ -172,6 +177,12 @@ TEST(FieldModel, NoPointWhereAFlierHidesTheFloorFromTheCamera) {
   EXPECT_FALSE(model.goodPoint({1.5f, 6.5f}, 0, false));
   EXPECT_TRUE(model.goodPoint({1.5f, 6.5f}, 0, true));
   EXPECT_FALSE(model.goodPoint({-3.0f, 0.0f}, 0, true));
+  // The strip spans z 5.5 to 8.5. Just short of it the finger's ray still comes down into the
+  // strip's collider, which would end the path there: no point, and no last point either,
+  // since the plane would fly to a point off its strip.
+  EXPECT_FALSE(model.goodPoint({1.5f, 5.3f}, 0, false));
+  EXPECT_FALSE(model.goodPoint({1.5f, 5.3f}, 0, true));
+  EXPECT_TRUE(model.goodPoint({1.5f, 5.8f}, 0, true));
 }
 
 }  // namespace

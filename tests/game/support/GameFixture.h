@@ -17,6 +17,7 @@
 #include "ads/AdsManager.h"
 #include "ads/Middleware.h"
 #include "content/Game.h"
+#include "drawing/Line.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/World.h"
 #include "platform/device/DateTimeText.h"
@@ -98,16 +99,19 @@ class GameFixture : public ::testing::Test {
   // Screen pixels (bottom-left origin) of a world point, as the main camera shows it.
   Vec2 screenOf(const Vec3& p) { return Camera::main(world)->worldToScreenPoint(p); }
   double now() const { return world.time().unscaledTime(); }
-  // Draws through world points (at ground level or any height), starting at `start` seconds,
-  // the finger moving at `speed` world units a second (fast enough for a point every frame:
-  // over 0.12 units a frame at 60 frames); lifts at the last point. Returns the lift time.
-  double draw(const std::vector<Vec3>& points, double start, double speed = 12.0) {
+  // Draws a path through world points, starting at `start` seconds: the finger touches the
+  // first where it shows, then goes where each of the others shows at the drawing height
+  // (their own height is ignored), so the path passes through them. It moves at `speed` world
+  // units a second (fast enough for a point every frame: over 0.12 units a frame at 60
+  // frames); lifts at the last point. Returns the lift time.
+  double draw(const std::vector<Vec3>& points, double start, double speed = 12.0,
+              float height = Line::kFloorHeight + Line::kRaise) {
     finger.down(start, screenOf(points.front()));
     double t = start;
     for (std::size_t i = 1; i < points.size(); ++i) {
       const Vec3 a{points[i - 1].x, 0.0f, points[i - 1].z}, b{points[i].x, 0.0f, points[i].z};
       t += std::max(static_cast<double>(glm::distance(a, b)) / speed, 1.0 / 60);
-      finger.glideTo(t, screenOf(points[i]));
+      finger.glideTo(t, screenOf({points[i].x, height, points[i].z}));
     }
     finger.up(t += 1.0 / 60);
     return t;
