@@ -17,7 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCanvas.h"
 #include "shell/Canvas.h"
-#include "shell/StoredKeys.h"
+#include "skins/RewardManager.h"
 
 namespace sky {
 
@@ -223,7 +223,7 @@ void Autoplay::decide(double now) {
   }
   // The gift boxes: open them while keys last, then leave.
   if (GameObject* gifts = ui->findChild("GiftPanel"); shown(gifts)) {
-    if (keys::read(world_.settings(), keys::AllKey) > 0) {
+    if (RewardManager::instance && RewardManager::instance->_rewardNum > 0) {
       if (GameObject* list = findBelow(gifts, "RewardList"))
         for (GameObject* box : list->children())
           if (tapIfReachable(box->findChild("Button"), now)) return;

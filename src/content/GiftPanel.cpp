@@ -24,8 +24,10 @@ namespace {
 
 using namespace palette::ui;
 
-constexpr float kBarShownY = 125.0f;    // the bar's centre above the card's bottom edge
-constexpr float kBarHiddenY = -420.0f;  // well below the screen
+constexpr float kBarY = 125.0f;        // the button bar's centre above the card's bottom edge
+constexpr float kTitleTop = 16.0f;     // the title's band below the card's top edge
+constexpr float kTitleHeight = 100.0f;
+constexpr float kCoinHeight = 68.0f;   // the coin balance's band below the title
 constexpr float kBoxAspect = 0.8f;      // width / height of a box and its faces
 
 Image& picture(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& sprite) {
@@ -135,15 +137,19 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
   card.getComponent<Image>()->setRaycastTarget(false);
   RewardManager& gifts = gift.addComponent<RewardManager>();
 
-  ui::label(card, "Title", ui::Place{{0.3f, 0.93f}, {0.98f, 0.99f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "giftBoxes", "", 58,
-            kInk, TextAlignment::MiddleCenter);
-  // The panel's coin balance, top left: won coins fly to its icon.
-  ui::image(card, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {24, -24}, {250, 80}}, "", hexColour(0x23395B, 0.12f))
+  // The title across the top, centred on the card; the coin balance below it on the left,
+  // where the longest title cannot reach. Won coins fly to the balance's icon.
+  ui::label(card, "Title", ui::Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kTitleTop}, {-48, kTitleHeight}}, "giftBoxes",
+            "", 58, kInk, TextAlignment::MiddleCenter);
+  const float coinTop = kTitleTop + kTitleHeight + 8.0f;
+  ui::image(card, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {24, -coinTop}, {250, kCoinHeight}}, "",
+            hexColour(0x23395B, 0.12f))
       .setRaycastTarget(false);
-  gifts.Coin = &picture(card, "CoinIcon", ui::Place{{0, 1}, {0, 1}, {0.5f, 0.5f}, {64, -64}, {64, 64}}, "icon/coin")
+  const float coinMiddle = coinTop + kCoinHeight / 2;
+  gifts.Coin = &picture(card, "CoinIcon", ui::Place{{0, 1}, {0, 1}, {0.5f, 0.5f}, {60, -coinMiddle}, {56, 56}}, "icon/coin")
                     .gameObject();
-  gifts.coinNum = &ui::label(card, "CoinNum", ui::Place{{0, 1}, {0, 1}, {0, 0.5f}, {104, -64}, {160, 70}}, "", "0", 44,
-                             kInk, TextAlignment::MiddleLeft);
+  gifts.coinNum = &ui::label(card, "CoinNum", ui::Place{{0, 1}, {0, 1}, {0, 0.5f}, {98, -coinMiddle}, {170, 62}}, "",
+                             "0", 40, kInk, TextAlignment::MiddleLeft);
 
   buildBestPrize(card, gifts);
 
@@ -164,21 +170,18 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
   for (int skin = 0; skin < kSkinCount; ++skin) gifts.rewardRoleList.push_back("planeImage/skin_" + std::to_string(skin + 1));
   gifts.cardBest = "card/best";
 
-  // The button bar waits below the screen until the keys run out.
-  GameObject& bar = ui::rect(card, "ButtonBar", ui::Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, kBarHiddenY}, {900, 220}});
+  // The button bar: the advert and decline buttons from the start, the continue button in
+  // their place once the boxes are done.
+  GameObject& bar = ui::rect(card, "ButtonBar", ui::Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, kBarY}, {900, 220}});
   Button& more = adButton(bar, "MoreKeysButton", ui::at({0.5f, 0.5f}, {0, 50}, {600, 104}), "moreKeys");
   more.onClick([&gifts] { gifts.AdGetMoreButton(); });
-  Button& no = ui::button(bar, "NoButton", ui::at({0.5f, 0.5f}, {0, -64}, {360, 76}), "", hexColour(0x8896AB));
+  Button& no = ui::button(bar, "NoButton", ui::at({0.5f, 0.5f}, {0, -64}, {420, 76}), "", hexColour(0x8896AB));
   ui::label(no.gameObject(), "Label", ui::stretch(), "noThanks", "", 38, kWhite, TextAlignment::MiddleCenter);
-  no.transform().setLocalScale(Vec3(0.0f));  // pops in a moment after the advert is offered
   no.onClick([&gifts] { gifts.LeavePanel(); });
   Button& on = ui::button(bar, "ContinueButton", ui::at({0.5f, 0.5f}, {0, 0}, {440, 110}), "", kGo);
   ui::label(on.gameObject(), "Label", ui::stretch(), "continue", "", 52, kWhite, TextAlignment::MiddleCenter);
   on.onClick([&gifts] { gifts.LeavePanel(); });
   on.gameObject().setActive(false);
-  gifts.buttonBar = &bar;
-  gifts.buttonBarShownY = kBarShownY;
-  gifts.buttonBarHiddenY = kBarHiddenY;
   gifts._rewardAdBtn = &more;
   gifts._rewardNoBtn = &no;
   gifts._rewardContinueBtn = &on;

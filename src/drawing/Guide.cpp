@@ -34,20 +34,29 @@ void Guide::awake() { guideInHere = this; }
 
 void Guide::ShowTips() {
   shown_ = true;
+  shownFor_ = 0.0;
   show(GuidePanel, !covered());
-  invoke(&Guide::HandTipHide, 4.5f, "HandTipHide");
-  invoke(&Guide::MissileTipOpen, 4.0f, "MissileTipOpen");
-  invoke(&Guide::UfoTipOpen, 4.0f, "UfoTipOpen");
-  invoke(&Guide::CloseTip, 8.0f, "CloseTip");
   if (hand) world().tweens().scale(hand->transform(), Vec3(0.8f), 0.5f).setLoops(-1, LoopType::Yoyo);
 }
 
 // A panel's dim backdrop lets the field show through, but not the hints: they stay out of
-// sight until it closes.
+// sight until it closes, and their timeline (notes at 4 s, the hand gone at 4.5 s, the notes
+// gone at 8 s, in game time) waits meanwhile, so a player who looks away misses none.
 void Guide::update() {
   if (!shown_ || !GuidePanel) return;
   const bool wanted = !covered();
   if (GuidePanel->activeSelf() != wanted) GuidePanel->setActive(wanted);
+  if (!wanted) return;
+  const double before = shownFor_;
+  shownFor_ += world().time().deltaTime();
+  // Steps of 1/50 s may add up to a hair under a whole second.
+  const auto reached = [&](double at) { return before < at - 1e-6 && shownFor_ >= at - 1e-6; };
+  if (reached(4.0)) {
+    MissileTipOpen();
+    UfoTipOpen();
+  }
+  if (reached(4.5)) HandTipHide();
+  if (reached(8.0)) CloseTip();
 }
 
 bool Guide::covered() const {

@@ -1,5 +1,5 @@
 // The first level's hints: a pulsing hand with its tip, then short notes on
-// the missile and the UFO; hidden while a panel is over the field.
+// the missile and the UFO; hidden, with their timeline held, while a panel is over the field.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -16,8 +16,9 @@ class Guide : public Behaviour {
   Handle<GameObject> missileTip;  // the note about the missile
   Handle<GameObject> ufoTip;      // the note about the UFO
 
-  // Shows the panel, pulses the hand and times the notes.
+  // Shows the panel, pulses the hand and starts the notes' timeline.
   void ShowTips();
+  // The steps of the timeline.
   void HandTipHide();
   void MissileTipOpen();
   void UfoTipOpen();
@@ -30,6 +31,7 @@ class Guide : public Behaviour {
  private:
   bool covered() const;  // a panel's backdrop over the whole screen is drawn above the hints
   bool shown_ = false;  // from ShowTips to CloseTip: the hints follow the panels over them
+  double shownFor_ = 0.0;  // game seconds the hints have been in sight since ShowTips
 };
 
 }  // namespace sky

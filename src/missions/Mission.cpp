@@ -40,6 +40,8 @@ void Mission::awake() {
 
 void Mission::onEnable() {
   TimeCount();
+  // The time left shows at once, not from the first tick a second later.
+  if (countDownTimeText) countDownTimeText->setText(UpdateTime(gameTime));
   InitMission();
   SwitchConditions();
   CompleteState();
@@ -159,6 +161,8 @@ void Mission::TimeShow() {
       keys::write(world().saves(), keys::missionStateBool, manager->missionStateBool);
     }
     InitMission();
+    // A receive button shown before the reset would pay a mission not reached in the new period.
+    CompleteState();
   }
   if (countDownTimeText) countDownTimeText->setText(UpdateTime(gameTime));
 }
@@ -187,6 +191,9 @@ void Mission::ReceiveBtn(int missionTypes) {
 void Mission::adPassOnClick(int types) {
   missionAd = types;
   if (GameManager::instance) GameManager::instance->SetMissionStates(2);
+  // The advert mission's row shows the counter just raised, and its receive button once reached.
+  InitMission();
+  CompleteState();
   if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd("MissionReceive");
 }
 

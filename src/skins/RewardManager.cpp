@@ -9,7 +9,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
 #include "shell/Counts.h"
@@ -107,9 +106,14 @@ void RewardManager::OpenBox(GameObject& curBtn) {
   if (GameObject* keysRow = _rewardKey.get(); keysRow && _rewardNum < keysRow->childCount())
     keysRow->child(_rewardNum)->setActive(false);
 
+  // Only the keys brought to the panel come out of the stored count: those of an advert are
+  // the panel's own, and the count never goes below 0 (keys picked up later would vanish).
   SettingsStore& settings = world().settings();
-  keyNum = counts::add(keys::read(settings, keys::AllKey), -1);
-  keys::write(settings, keys::AllKey, keyNum);
+  keyNum = std::max(0, keys::read(settings, keys::AllKey));
+  if (round_ == 0 && keyNum > 0) {
+    keyNum -= 1;
+    keys::write(settings, keys::AllKey, keyNum);
+  }
   world().log().info("现在的钥匙数目：" + std::to_string(keyNum));
 
   TweenManager& tweens = world().tweens();
@@ -210,28 +214,17 @@ void RewardManager::LeavePanel() {
   if (Canvas::canvasInhere) Canvas::canvasInhere->GiftNextLevel();
 }
 
-void RewardManager::playButtonBar(bool forwards) {
-  GameObject* bar = buttonBar.get();
-  if (!bar) return;
-  RectTransform& rect = RectTransform::of(*bar);
-  world().tweens().killAll(rect);
-  const Vec2 at = rect.anchoredPosition();
-  world()
-      .tweens()
-      .value([&rect] { return rect.anchoredPosition().y; },
-             [&rect, x = at.x](float y) { rect.setAnchoredPosition({x, y}); },
-             forwards ? buttonBarShownY : buttonBarHiddenY, 0.45f, rect.lifetime())
-      .setEase(forwards ? Ease::OutBack : Ease::InQuad);
-}
+void RewardManager::playButtonBar(bool forwards) { bounce(_rewardAdBtn.get(), forwards); }
 
-void RewardManager::playBackButton(bool forwards) {
-  Button* back = _rewardNoBtn.get();
-  if (!back) return;
-  world().tweens().killAll(back->gameObject());
-  world()
-      .tweens()
-      .scale(back->transform(), Vec3(forwards ? 1.0f : 0.0f), 0.3f)
-      .setEase(forwards ? Ease::OutBack : Ease::InQuad);
+void RewardManager::playBackButton(bool forwards) { bounce(_rewardNoBtn.get(), forwards); }
+
+// Forwards: the button swells and settles twice; backwards: it is at rest at once.
+void RewardManager::bounce(Button* button, bool forwards) {
+  if (!button) return;
+  Transform& t = button->transform();
+  world().tweens().killAll(button->gameObject());
+  t.setLocalScale(Vec3(1.0f));
+  if (forwards) world().tweens().scale(t, Vec3(1.12f), 0.25f).setLoops(4, LoopType::Yoyo).setEase(Ease::InOutQuad);
 }
 
 }  // namespace sky

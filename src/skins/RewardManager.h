@@ -48,11 +48,6 @@ class RewardManager : public Behaviour {
   int coinCount = 0;                      // the balance after the last coin credit
   int keyNum = 0;                         // "AllKey" after the last opening
 
-  // The button bar (advert, decline and continue) slides in from below when the keys run
-  // out and back when an advert gives keys; the decline button pops in 2 s after the bar.
-  Handle<GameObject> buttonBar;
-  float buttonBarShownY = 0.0f;   // anchored y of the bar in view
-  float buttonBarHiddenY = 0.0f;  // anchored y of the bar out of view
 
   // Opens `curBtn` (a box made by InitReward) with a key.
   void OpenBox(GameObject& curBtn);
@@ -79,11 +74,15 @@ class RewardManager : public Behaviour {
   void chooseBestPrize(GameObject& box);
   void credit(int amount);
   void showBalance(int balance);
+  // The advert and decline buttons are in view from the start. When the keys run out the
+  // advert button bounces to offer three more keys, and the decline button 2 s later; keys
+  // from the advert stop both.
   void playButtonBar(bool forwards);
   void playBackButton(bool forwards);
+  void bounce(Button* button, bool forwards);
   std::map<int, int> inFlight_;  // flight -> coins not yet credited
   int nextFlight_ = 0;
-  int round_ = 0;  // rounds of three keys: an advert starts the next
+  int round_ = 0;  // rounds of three keys: the first brought in, each advert starts another
 };
 
 }  // namespace sky

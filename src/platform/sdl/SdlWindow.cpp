@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/render/Bitmap.h"
+#include "platform/sdl/X11WindowTitle.h"
 
 namespace sky {
 
@@ -105,7 +106,10 @@ bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_W
 
 void SdlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
-void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void SdlWindow::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  writeX11WindowTitle(window_, title);  // SDL's own X11 properties can come out wrong
+}
 
 void SdlWindow::setIcon(const Bitmap& icon) {
   if (icon.width <= 0 || icon.height <= 0) return;

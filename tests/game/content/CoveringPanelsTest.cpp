@@ -70,5 +70,39 @@ TEST_F(CoveringPanels, TheFirstHintsHideWhileAPanelIsOverTheField) {
   EXPECT_FALSE(hints.activeInHierarchy());
 }
 
+// Settings opened 3 s into the hints and left open for ten: the hints' timeline waits while
+// they are out of sight, so the notes still come about a second after the panel closes and
+// stay their four seconds, and the hand goes half a second after they come.
+TEST_F(CoveringPanels, TheFirstHintsTimelineWaitsWhileTheyAreCovered) {
+  playLevel(1);
+  Canvas::canvasInhere->GuideStartGame();
+  GameObject& hints = item("GuidePanel");
+  GameObject& missile = item("GuidePanel/MissileTip");
+  GameObject& ufo = item("GuidePanel/UfoTip");
+  GameObject& hand = *Guide::guideInHere->hand;
+  runUntil(now() + 3.0);
+  tap("SettingButton");  // lands 0.02 s on: the hints were in sight 3.02 s
+  run.runSeconds(10.0);
+  ASSERT_FALSE(hints.activeSelf());
+  const double closed = now() + 0.02;
+  finger.tap(closed, centreOf(item("SettingPanel/Card/CloseButton")));
+  run.runSeconds(0.1);
+  EXPECT_TRUE(hints.activeSelf());
+  EXPECT_TRUE(hand.activeSelf());
+  const double notesAt = closed + (4.0 - 3.02);
+  const struct {
+    double at;
+    bool notes, hand;
+  } moments[] = {{notesAt - 0.2, false, true}, {notesAt + 0.2, true, true}, {notesAt + 0.7, true, false},
+                 {notesAt + 3.8, true, false}, {notesAt + 4.2, false, false}};
+  for (const auto& m : moments) {
+    runUntil(m.at);
+    SCOPED_TRACE("at " + std::to_string(m.at - closed) + " s after the close");
+    EXPECT_EQ(missile.activeSelf(), m.notes);
+    EXPECT_EQ(ufo.activeSelf(), m.notes);
+    EXPECT_EQ(hand.activeSelf(), m.hand);
+  }
+}
+
 }  // namespace
 }  // namespace sky

@@ -174,6 +174,8 @@ TEST_F(Missions, AWatchedAdvertPaysAMissionWhateverItsProgressAndAnEarlyCloseNot
   openPanel();
   world.adNetwork().settings().viewerClosesAfter = 2.0f;  // leaves before the reward
   tap(row(3) + "/AdButton");
+  EXPECT_EQ(rowText(2), "Watch an ad(1/1)");  // the row follows the press at once
+  EXPECT_TRUE(shown(row(2) + "/ReceiveButton"));
   run.runSeconds(2.5);
   EXPECT_EQ(counters(), (std::vector<int>{0, 0, 1, 0}));  // the press counted
   EXPECT_EQ(coins(), 10);
@@ -187,21 +189,27 @@ TEST_F(Missions, AWatchedAdvertPaysAMissionWhateverItsProgressAndAnEarlyCloseNot
   EXPECT_EQ(coins(), 210);  // mission 3 wants five losses; the advert pays it anyway
   EXPECT_EQ(Canvas::canvasInhere->Coin->text(), "210");
   EXPECT_EQ(counters(), (std::vector<int>{0, 0, 2, 0}));
+  EXPECT_EQ(rowText(2), "Watch an ad(2/1)");
   EXPECT_EQ(claimed(), (std::vector<bool>{false, false, false, true}));
   EXPECT_TRUE(shown(row(3) + "/Complete"));
   EXPECT_FALSE(shown(row(3) + "/AdButton"));
 }
 
-TEST_F(Missions, ThePanelOpenAcrossMidnightClearsTheRowsAtOnceAndTheButtonsAtTheNextOpening) {
+// Open across midnight: the rows and their receive buttons follow the reset at once (a button
+// left from before would pay a mission not reached again); the marks wait for the next opening.
+TEST_F(Missions, ThePanelOpenAcrossMidnightClearsTheRowsAndTheirReceiveButtonsAtOnce) {
   clock->set(*parseDateTime("2026-06-15 23:59:58"));
   setCounters({2, 4, 1, 0});
   setClaimed({false, false, true, false});
+  world.settings().setInt("AllCoin", 40);
   playLevel(1);
   openPanel();
   Text& countdown = *item("MissionPanel/Card/CountDown").getComponent<Text>();
-  const std::string before = countdown.text();
+  EXPECT_EQ(countdown.text(), "00:00:02");  // the time left, at once
+  ASSERT_TRUE(shown(row(0) + "/ReceiveButton"));
+  const Vec2 receive = centreOf(item(row(0) + "/ReceiveButton"));
   run.runSeconds(0.8);
-  EXPECT_EQ(countdown.text(), before);  // the first tick comes a second after opening
+  EXPECT_EQ(countdown.text(), "00:00:02");  // the first tick comes a second after opening
   run.runSeconds(0.3);
   EXPECT_EQ(countdown.text(), "00:00:01");
   EXPECT_EQ(rowText(0), "Win a level(2/1)");
@@ -211,9 +219,13 @@ TEST_F(Missions, ThePanelOpenAcrossMidnightClearsTheRowsAtOnceAndTheButtonsAtThe
   EXPECT_EQ(rowText(1), "Finish 10 levels, won or lost(0/10)");
   EXPECT_EQ(counters(), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(claimed(), (std::vector<bool>{false, false, false, false}));
-  EXPECT_TRUE(shown(row(0) + "/ReceiveButton"));  // as they were until the panel opens again
-  EXPECT_TRUE(shown(row(2) + "/Complete"));
-  run.runSeconds(1.0);
+  EXPECT_FALSE(shown(row(0) + "/ReceiveButton"));
+  finger.tap(now() + 0.02, receive);  // where it was: nothing to receive
+  run.runSeconds(0.1);
+  EXPECT_EQ(coins(), 40);
+  EXPECT_EQ(claimed(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_TRUE(shown(row(2) + "/Complete"));  // as it was until the panel opens again
+  run.runSeconds(0.9);
   EXPECT_EQ(countdown.text(), "23:59:59");
   closePanel();
   openPanel();  // the new period's rows: nothing reached, nothing received

@@ -62,13 +62,14 @@ TEST_F(FreshLaunch, TakesTheDailyRewardLeavesTheHomePanelAndWinsLevelAfterLevel)
   EXPECT_NE(world.find("Autoplay/Finger"), nullptr);
 }
 
+// With five keys two stay stored once the panel's three are spent: the demo goes on all the same.
 TEST_F(AutoplayTest, OpensTheGiftBoxesWhileKeysLastThenLeavesForTheNextLevel) {
-  keys::write(world.settings(), keys::AllKey, 3);
+  keys::write(world.settings(), keys::AllKey, 5);
   Autoplay demo(world, handMadePlan);
   playLevel(1);
   const int coins = keys::read(world.settings(), keys::AllCoin);
   run.runSeconds(30.0);
-  EXPECT_EQ(keys::read(world.settings(), keys::AllKey), 0) << "the boxes were not opened";
+  EXPECT_EQ(keys::read(world.settings(), keys::AllKey), 2) << "the boxes were not opened";
   EXPECT_GE(keys::read(world.settings(), keys::LevelNum), 2);  // then on to level 2, and won
   EXPECT_GT(keys::read(world.settings(), keys::AllCoin), coins);
 }

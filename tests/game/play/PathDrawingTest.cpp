@@ -131,7 +131,11 @@ TEST_P(FlightTiming, EndsWithinAFrameOfItsLengthAtSevenUnitsASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpacingsAndFrameRates, FlightTiming,
-                         ::testing::Combine(::testing::Values(0.12f, 0.2f, 1.0f), ::testing::Values(30.0f, 60.0f, 144.0f)));
+                         ::testing::Combine(::testing::Values(0.12f, 0.2f, 1.0f), ::testing::Values(30.0f, 60.0f, 144.0f)),
+                         [](const ::testing::TestParamInfo<std::tuple<float, float>>& info) {
+                           return "PointsEvery" + std::to_string(std::lround(std::get<0>(info.param) * 100.0f)) +
+                                  "HundredthsAt" + std::to_string(std::lround(std::get<1>(info.param))) + "Fps";
+                         });
 
 TEST_F(PathDrawing, ACarefulDragOntoTheStripDoesNotLockThePlane) {
   playLevel(1);

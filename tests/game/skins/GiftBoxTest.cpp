@@ -109,7 +109,8 @@ TEST_F(GiftBoxes, AWonLevelWithThreeKeysOpensTheBoxesAndTheirWayOnLoadsTheNextLe
   EXPECT_FALSE(shown("WinPanel"));
   ASSERT_TRUE(shown("GiftPanel"));
 
-  // On entry: nine closed boxes, three keys, the best prize (a locked skin) on show, no buttons yet.
+  // On entry: nine closed boxes, three keys, the best prize (a locked skin) on show, and the
+  // advert and decline buttons, but not the continue button.
   ASSERT_EQ(boxes().size(), 9u);
   EXPECT_EQ(ordinary().size(), 8u);
   ASSERT_NE(best(), nullptr);
@@ -118,7 +119,9 @@ TEST_F(GiftBoxes, AWonLevelWithThreeKeysOpensTheBoxesAndTheirWayOnLoadsTheNextLe
   EXPECT_FALSE(shown("GiftPanel/Card/BestContent/BestCoin"));
   EXPECT_FALSE(shown("GiftPanel/Card/BestContent/bestGet"));
   EXPECT_EQ(keyIconsShown(), 3);
-  EXPECT_FALSE(offered("GiftPanel/Card/ButtonBar/MoreKeysButton"));
+  EXPECT_TRUE(offered("GiftPanel/Card/ButtonBar/MoreKeysButton"));
+  EXPECT_TRUE(offered("GiftPanel/Card/ButtonBar/NoButton"));
+  EXPECT_FALSE(shown("GiftPanel/Card/ButtonBar/ContinueButton"));
   EXPECT_EQ(item("GiftPanel/Card/CoinNum").getComponent<Text>()->text(), "15");  // the win's five included
   for (GameObject* b : ordinary()) {
     EXPECT_GE(reward(b).result, 100);
@@ -142,21 +145,21 @@ TEST_F(GiftBoxes, AWonLevelWithThreeKeysOpensTheBoxesAndTheirWayOnLoadsTheNextLe
   EXPECT_TRUE(hintOut());
   EXPECT_EQ(stored("AllCoin"), 15 + paid);
   EXPECT_EQ(canvas().Coin->text(), std::to_string(15 + paid));  // the HUD follows
-  run.runSeconds(2.5);  // the bar slides in, the decline button follows
+  run.runSeconds(2.5);
   EXPECT_TRUE(offered("GiftPanel/Card/ButtonBar/MoreKeysButton"));
   EXPECT_TRUE(offered("GiftPanel/Card/ButtonBar/NoButton"));
   EXPECT_FALSE(shown("GiftPanel/Card/ButtonBar/ContinueButton"));
 
-  // The advert gives three keys on the panel only; three more boxes take "AllKey" to -3.
+  // The advert gives three keys on the panel only: three more boxes leave "AllKey" at 0.
   watchAdvert(6.0);
   EXPECT_EQ(gifts()._rewardNum, 3);
   EXPECT_EQ(keyIconsShown(), 3);
   EXPECT_FALSE(hintOut());
   EXPECT_EQ(stored("AllKey"), 0);
-  run.runSeconds(0.6);  // the bar goes back down
-  EXPECT_FALSE(offered("GiftPanel/Card/ButtonBar/MoreKeysButton"));
+  run.runSeconds(0.6);
+  EXPECT_TRUE(offered("GiftPanel/Card/ButtonBar/MoreKeysButton"));  // still on offer
   for (int i = 3; i < 6; ++i) open(coinsBoxes[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(stored("AllKey"), -3);
+  EXPECT_EQ(stored("AllKey"), 0);
   run.runSeconds(4.0);
   EXPECT_TRUE(hintOut());
   EXPECT_TRUE(offered("GiftPanel/Card/ButtonBar/MoreKeysButton"));  // six opened: the advert stays
@@ -166,7 +169,7 @@ TEST_F(GiftBoxes, AWonLevelWithThreeKeysOpensTheBoxesAndTheirWayOnLoadsTheNextLe
   watchAdvert(6.0);
   for (int i = 6; i < 8; ++i) open(coinsBoxes[static_cast<std::size_t>(i)]);
   open(best());
-  EXPECT_EQ(stored("AllKey"), -6);
+  EXPECT_EQ(stored("AllKey"), 0);
   run.runSeconds(2.0);
   EXPECT_FALSE(shown("GiftPanel/Card/ButtonBar/MoreKeysButton"));
   EXPECT_FALSE(shown("GiftPanel/Card/ButtonBar/NoButton"));
@@ -175,7 +178,7 @@ TEST_F(GiftBoxes, AWonLevelWithThreeKeysOpensTheBoxesAndTheirWayOnLoadsTheNextLe
                                           [&](int sum, GameObject* b) { return sum + reward(b).result; });
   EXPECT_EQ(stored("AllCoin"), 15 + allOrdinary);
 
-  // Continue: the level that the victory stored loads; the HUD shows no negative keys.
+  // Continue: the level that the victory stored loads, with no keys.
   tap(item("GiftPanel/Card/ButtonBar/ContinueButton"));
   run.runFrames(2);
   EXPECT_FALSE(canvas().isVic);
@@ -184,12 +187,18 @@ TEST_F(GiftBoxes, AWonLevelWithThreeKeysOpensTheBoxesAndTheirWayOnLoadsTheNextLe
   GameObject& hudKeys = item("HUD/Keys");
   for (int i = 0; i < hudKeys.childCount(); ++i)
     EXPECT_EQ(hudKeys.child(i)->getComponent<Image>()->activeSprite(), "icon/keyEmpty");
-  // The next win with "AllKey" below three goes straight on.
+  // A key picked up in flight counts from 0, and the next win, with one key, goes straight on.
+  canvas().KeyAccount();
+  EXPECT_EQ(item("HUD/Keys").child(0)->getComponent<Image>()->activeSprite(), "icon/key");
   canvas().Victory();
+  EXPECT_EQ(stored("AllKey"), 1);
   run.runSeconds(1.2);
   tap(item("WinPanel/Card/NextButton"));
   run.runFrames(2);
   EXPECT_EQ(canvas().levelResource, 3);
+  bool below = false;
+  for (const auto& l : world.log().lines()) below = below || l.starts_with("现在的钥匙数目：-");
+  EXPECT_FALSE(below) << "a key count below 0 was logged";
 }
 
 TEST_F(GiftBoxes, DecliningAfterThreeBoxesGoesOnAndFewerKeysNeverOpenThePanel) {
@@ -233,7 +242,7 @@ TEST_F(GiftBoxes, WithoutKeysOrWithoutAWatchedAdvertABoxStaysShut) {
   open(fourth);
   run.runSeconds(1.0);
   EXPECT_EQ(stored("AllCoin"), coins + reward(fourth).result);
-  EXPECT_EQ(stored("AllKey"), -1);
+  EXPECT_EQ(stored("AllKey"), 0);
 }
 
 TEST_F(GiftBoxes, TheAdvertSetsTheKeysToThreeRatherThanAddingThree) {
@@ -246,6 +255,10 @@ TEST_F(GiftBoxes, TheAdvertSetsTheKeysToThreeRatherThanAddingThree) {
   EXPECT_EQ(gifts()._rewardNum, 3);
   EXPECT_EQ(keyIconsShown(), 3);
   EXPECT_EQ(stored("AllKey"), 2);  // the advert's keys are not stored
+  // Nor do they take the two keys that stayed stored.
+  for (int i = 1; i < 4; ++i) open(ordinary()[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(gifts()._rewardNum, 0);
+  EXPECT_EQ(stored("AllKey"), 2);
 }
 
 TEST_F(GiftBoxes, ADoubleTapOpensABoxOnceAndTheSkinIsStoredOnce) {

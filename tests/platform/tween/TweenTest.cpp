@@ -173,7 +173,10 @@ TEST_P(TweenChains, LastAsLongAsTheSumOfTheirSegmentsAtAnyFrameRate) {
   EXPECT_NEAR(t.localPosition().x, static_cast<float>(kLinks), 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, TweenChains, ::testing::Values(30.0f, 60.0f, 144.0f));
+INSTANTIATE_TEST_SUITE_P(FrameRates, TweenChains, ::testing::Values(30.0f, 60.0f, 144.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return "At" + std::to_string(std::lround(info.param)) + "Fps";
+                         });
 
 TEST_F(Tweens, ATweenMadeByOrdinaryCodeStartsCountingInTheNextFrame) {
   run.runFrames(1);

@@ -167,6 +167,42 @@ TEST_P(FullScreenTextsFit, AdvertAndStartUpScreensInEveryLanguage) {
   }
 }
 
+// The gift panel's title, in every language: drawn inside its box, centred on the card, and
+// clear of the coin balance and of the best prize below it; the balance clear of the prize.
+TEST_P(FullScreenTextsFit, GiftPanelTitleIsCentredAndClearOfTheBalance) {
+  const Screen s = GetParam();
+  world.events().setScreenSize(s.w, s.h);
+  for (std::size_t language = 0; language < Localisation::kLanguages.size(); ++language) {
+    SCOPED_TRACE(std::string(Localisation::kLanguages[language]));
+    world.settings().setInt("CurrentLanguage", static_cast<int>(language));
+    playLevel(1);
+    GameObject& gift = *world.find("Canvas")->findChild("GiftPanel");
+    gift.setActive(true);
+    run.runFrames(1);
+    GameObject& card = *gift.findChild("Card");
+    const Rect cardRect = RectTransform::of(card).screenRect();
+    Text& title = *card.findChild("Title")->getComponent<Text>();
+    const Rect box = RectTransform::of(title.gameObject()).screenRect();
+    const TextRequest request = labelRequest(title, box);
+    const Bitmap* drawn = fonts.text(request);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_LE(drawn->width, static_cast<int>(box.size.x) + 1) << "\"" << request.text << "\" is wider than its box";
+    EXPECT_NEAR(box.center().x, cardRect.center().x, 1.0f) << "the title stands off the card's middle";
+    const Vec2 size{static_cast<float>(drawn->width), static_cast<float>(drawn->height)};
+    const Rect text{box.center() - size * 0.5f, size};
+    for (const char* other : {"CoinBack", "BestContent"}) {
+      const Rect r = RectTransform::of(*card.findChild(other)).screenRect();
+      EXPECT_TRUE(r.intersect(text).size.x <= 0.0f || r.intersect(text).size.y <= 0.0f)
+          << "\"" << request.text << "\" runs into " << other;
+      EXPECT_TRUE(r.min.x >= cardRect.min.x && r.max().x <= cardRect.max().x) << other << " leaves the card";
+    }
+    const Rect coins = RectTransform::of(*card.findChild("CoinBack")).screenRect();
+    const Rect best = RectTransform::of(*card.findChild("BestContent")).screenRect();
+    EXPECT_TRUE(coins.intersect(best).size.x <= 0.0f || coins.intersect(best).size.y <= 0.0f)
+        << "the coin balance runs into the best prize";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreenTextsFit, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);

@@ -1,0 +1,28 @@
+# Every test that ctest lists has a name a person can read: no parameterised case is named by
+# the bytes of its parameter ("GetParam() = 16-byte object <...>") or by its index alone
+# ("Physics/FallingBall.Lands/0"); each suite's name generator names its cases.
+#   cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -P TestNamesCheck.cmake
+execute_process(COMMAND ${CTEST} -N --test-dir ${BUILD_DIR} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed with status ${rc}")
+endif()
+string(REPLACE ";" "\\;" out "${out}")
+string(REPLACE "\n" ";" lines "${out}")
+set(bad "")
+set(listed 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  math(EXPR listed "${listed} + 1")
+  if(name MATCHES "GetParam\\(\\)|[0-9]+-byte object|/[^ ./]+\\.[^ ]+/[0-9]+$")
+    string(APPEND bad "\n  ${name}")
+  endif()
+endforeach()
+if(listed EQUAL 0)
+  message(FATAL_ERROR "ctest -N listed no tests:\n${out}")
+endif()
+if(NOT bad STREQUAL "")
+  message(FATAL_ERROR "tests named by their parameter's bytes or index instead of a name generator:${bad}")
+endif()
