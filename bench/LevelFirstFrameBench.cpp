@@ -24,6 +24,7 @@
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InterfacePrefetch.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 namespace {
@@ -41,7 +42,7 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
     options.stringsDir = Game::assetsDir() / "i18n";  // the texts the player reads, not their keys
     World world(std::move(options));
     Game game(world);
-    PictureLibrary pictures;
+    PictureLibrary pictures{skinLooks()};
     TextRasterizer text;
     world.events().setScreenSize(window->drawableWidth(), window->drawableHeight());
     game.boot();
@@ -49,7 +50,7 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
     GlRenderer renderer(window->drawableWidth(), window->drawableHeight(), window->samples(), programs);
     renderer.setPictureSource(&pictures);
     renderer.setTextSource(&text);
-    renderer.warmPictures(PictureLibrary::names());
+    renderer.warmPictures(pictures.names());
     const int startScene = world.activeSceneIndex();
     // One frame as the windowed runner makes it: a step (one more after a scene load, so
     // the new scene's start steps run), the drawing, and the wait for the GL to finish.
@@ -67,7 +68,7 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
     frame();
-    pictures.prefetchInBackground(PictureLibrary::names());  // as after the program's first frame
+    pictures.prefetchInBackground(pictures.names());  // as after the program's first frame
     // The start-up screen's frames after its first (the slowest says whether making things
     // ahead stalls it), up to the one that loads and draws the level.
     double first = 0.0, startWorst = 0.0;

@@ -17,6 +17,7 @@
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 struct Level {
   World world;
   Game game{world};
-  PictureLibrary pictures;
+  PictureLibrary pictures{skinLooks()};
   TextRasterizer text;
   std::unique_ptr<GlRenderer> renderer;
 
@@ -40,9 +41,9 @@ struct Level {
     world.addSystem(*renderer);
     for (int i = 0; i < 3; ++i) frame();  // the level's own textures and meshes, once
     if (prepared) {  // as the program does in its first second: pictures made, textures warmed
-      for (const auto& n : PictureLibrary::names()) pictures.picture(n);
-      renderer->warmPictures(PictureLibrary::names());
-      for (std::size_t i = 0; i < PictureLibrary::names().size(); ++i) frame();
+      for (const auto& n : pictures.names()) pictures.picture(n);
+      renderer->warmPictures(pictures.names());
+      for (std::size_t i = 0; i < pictures.names().size(); ++i) frame();
     }
   }
   ~Level() { world.removeSystem(*renderer); }

@@ -49,6 +49,7 @@
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 #include "shell/WindowTitle.h"
+#include "skins/SkinLook.h"
 #include "solver/Solver.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
@@ -209,13 +210,16 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   else
     s.game->boot();
   if (!o.headless) {
-    s.pictures = std::make_unique<sky::PictureLibrary>([&world](const std::string& m) { world.log().warn(m); });
+    // The plane pictures are painted from the game's own table of skin looks, the one the
+    // planes in the field and the shop's preview are built from.
+    s.pictures = std::make_unique<sky::PictureLibrary>(sky::skinLooks(),
+                                                       [&world](const std::string& m) { world.log().warn(m); });
     s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
     sky::prefetchInterface(world, s.pictures.get(), s.text.get());  // the start-up screen's pictures and labels
     // Native sizes are known before a picture is first drawn (the daily reward's skin faces
     // take theirs the moment a card turns).
-    for (const std::string& name : sky::PictureLibrary::names()) {
-      const auto [w, h] = sky::PictureLibrary::nativeSize(name);
+    for (const std::string& name : s.pictures->names()) {
+      const auto [w, h] = s.pictures->nativeSize(name);
       world.events().pictureSizes().set(name, {static_cast<float>(w), static_cast<float>(h)});
     }
   }
@@ -404,7 +408,9 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   }
   w.log = [&world](const std::string& line) { world.log().info(line); };
   // Textures of every picture are made ahead, one a frame, as the prefetch below makes them.
-  w.onRendererReady = [](sky::GlRenderer& renderer) { renderer.warmPictures(sky::PictureLibrary::names()); };
+  w.onRendererReady = [&session](sky::GlRenderer& renderer) {
+    if (session->pictures) renderer.warmPictures(session->pictures->names());
+  };
   w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
@@ -412,7 +418,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     // the clips are read from their kept files, or made, before the level scene plays them.
     if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });
     // The pictures of screens not yet shown (the shop's eighteen skins) are made meanwhile.
-    if (session->pictures) session->pictures->prefetchInBackground(sky::PictureLibrary::names());
+    if (session->pictures) session->pictures->prefetchInBackground(session->pictures->names());
   };
   w.onEscape = [&world] {  // closes an open menu panel; with none open, Esc quits
     sky::GameObject* canvas = world.find("Canvas");

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 
@@ -47,7 +48,7 @@ void buildCard(GameObject& cards, int i, DailySignIn& daily) {
   coin.setActive(false);
 
   GameObject& skin = ui::rect(faces, "Skin", ui::stretch());
-  Image& picture = ui::image(skin, "Picture", ui::at({0.5f, 0.58f}, {0, 0}, {240, 240}), "planeImage/skin_1", kWhite);
+  Image& picture = ui::image(skin, "Picture", ui::at({0.5f, 0.58f}, {0, 0}, {240, 240}), skinPicture(0), kWhite);
   picture.setRaycastTarget(false);
   picture.setPreserveAspect(true);
   ui::label(skin, "Label", ui::at({0.5f, 0.14f}, {0, 0}, {270, 80}), "trialSkin", "", 40, kInk,

@@ -14,9 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "skins/PlaneModel.h"
 #include "skins/RewardBox.h"
 #include "skins/RewardManager.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 
@@ -167,7 +167,7 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
 
   gifts._rewardList = &ui::rect(card, "RewardList", ui::Place{{0.06f, 0.22f}, {0.94f, 0.59f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   gifts.rewardBtn = &boxTemplate();
-  for (int skin = 0; skin < kSkinCount; ++skin) gifts.rewardRoleList.push_back("planeImage/skin_" + std::to_string(skin + 1));
+  for (int skin = 0; skin < kSkinCount; ++skin) gifts.rewardRoleList.push_back(skinPicture(skin));
   gifts.cardBest = "card/best";
 
   // The button bar: the advert and decline buttons from the start, the continue button in

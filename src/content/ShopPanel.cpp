@@ -17,6 +17,7 @@
 #include "shell/Canvas.h"
 #include "skins/PlaneModel.h"
 #include "skins/SkinController.h"
+#include "skins/SkinLook.h"
 #include "skins/SliderSkin.h"
 
 namespace sky {
@@ -24,8 +25,6 @@ namespace sky {
 namespace {
 
 using namespace palette::ui;
-
-std::string skinPicture(int skin) { return "planeImage/skin_" + std::to_string(skin + 1); }
 
 // One skin's slot: "Lock" while locked, "UnLock" (the toggle that picks it) once unlocked,
 // and "Bling", the highlight of the unlock show.
@@ -108,10 +107,11 @@ void buildPreview(World& w, GameObject& view) {
   eye.addComponent<Camera>(CameraDef{32.0f, 0.3f, 50.0f}).setOverlay(&view);
   GameObject& models = w.createObject("ShopPlaneModel", &eye);
   models.transform().setLocalPosition({0.0f, 0.0f, 4.6f});
-  models.transform().setLocalRotation(eulerToQuat({22.0f, 130.0f, 0.0f}));
+  // Nose to the lower right, turned well towards the camera: the wings' shape and livery show.
+  models.transform().setLocalRotation(eulerToQuat({-48.0f, 0.0f, 0.0f}) * eulerToQuat({0.0f, 130.0f, 0.0f}));
   for (int skin = 0; skin < kSkinCount; ++skin) {
     GameObject& model = w.createObject("Skin" + std::to_string(skin), &models);
-    model.addComponent<PlaneModelOnShow>(skin, palette::kRed);
+    model.addComponent<PlaneModelOnShow>(skin);  // in the skin's own colours
     model.setActive(false);
   }
 }

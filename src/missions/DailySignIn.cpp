@@ -11,6 +11,7 @@
 #include "shell/Canvas.h"
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 
@@ -83,7 +84,7 @@ void DailySignIn::RandomSkin(int num) {
   } while (std::find(lockSkin.begin(), lockSkin.end(), skinNum) == lockSkin.end());
   if (num >= 0 && static_cast<std::size_t>(num) < skins.size())
     if (Image* face = skins[static_cast<std::size_t>(num)].get()) {
-      face->setSprite("planeImage/skin_" + std::to_string(skinNum + 1));
+      face->setSprite(skinPicture(skinNum));
       face->setNativeSize();
     }
   world().log().info("试用皮肤：" + std::to_string(skinNum));

@@ -1,38 +1,45 @@
-// The eighteen plane skins as composite models: each a different shape and
-// livery, all painted mostly in the plane's colour so the colour reads at a glance.
+// The eighteen plane skins as composite models, built from each skin's look (SkinLook): the
+// same kind of wing, tail, nose and engines and the same livery as the skin's picture.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 
 class GameObject;
 class World;
 
-inline constexpr int kSkinCount = 18;
-
-// Adds the model parts of skin `skin` (0..17) below `plane`, nose along +z, with the
-// shape of colour `mark` ("Red", "Blue"...; none when empty) on top of both wings.
+// Adds the model parts of skin `skin` (0..17) below `plane`, nose along +z.
+// Without a lane (the shop's preview) the plane wears the skin's own main and second colour.
+// In a lane the body (fuselage, wings, tailplane) takes the lane's colour `lane`, so the plane
+// reads as the colour of its strip, and keeps the skin's kind, livery and second colour; the
+// shape of colour `mark` ("Red", "Blue"...; none when empty) lies on top of both wings.
 // The last part added is the fuselage, which stays on the plane when it breaks apart.
-void buildPlaneModel(World& world, GameObject& plane, int skin, const Vec4& colour, std::string_view mark = {});
+void buildPlaneModel(World& world, GameObject& plane, int skin, std::optional<Vec4> lane = std::nullopt,
+                     std::string_view mark = {});
 
 // Builds a plane's model parts when the plane is first shown, so the hidden skins
 // of every slot cost a level load almost nothing.
 class PlaneModelOnShow : public Component {
  public:
-  PlaneModelOnShow(int skin, const Vec4& colour, std::string mark = {})
-      : skin_(skin), colour_(colour), mark_(std::move(mark)) {}
+  // In the skin's own colours.
+  explicit PlaneModelOnShow(int skin) : skin_(skin) {}
+  // In the colour of lane `lane`, with the lane's mark.
+  PlaneModelOnShow(int skin, const Vec4& lane, std::string mark = {})
+      : skin_(skin), lane_(lane), mark_(std::move(mark)) {}
 
  protected:
   void awake() override;
 
  private:
   int skin_;
-  Vec4 colour_;
+  std::optional<Vec4> lane_;
   std::string mark_;
 };
 

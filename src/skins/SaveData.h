@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "skins/PlaneModel.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCanvas.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 namespace {
@@ -19,7 +20,7 @@ TEST(FirstFrame, PicturesAndLabelsUploadedTogetherKeepTheirOwnTextures) {
   World world;
   testing::OffscreenWindow window(world, 400, 640);
   ASSERT_TRUE(window.ok()) << window.error();
-  PictureLibrary pictures;
+  PictureLibrary pictures{skinLooks()};
   TextRasterizer text;
   window.renderer().setPictureSource(&pictures);
   window.renderer().setTextSource(&text);

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
 #include "platform/sdl/text/TextRasterizer.h"
+#include "skins/SkinLook.h"
 
 namespace sky {
 namespace {
@@ -19,7 +20,7 @@ TEST(LevelFirstFrame, TheLevelsLabelsAreMadeAheadNotInItsFirstFrame) {
   Game game(world);
   testing::OffscreenWindow window(world, 270, 540);
   ASSERT_TRUE(window.ok()) << window.error();
-  PictureLibrary pictures;
+  PictureLibrary pictures{skinLooks()};
   TextRasterizer text;
   window.renderer().setPictureSource(&pictures);
   window.renderer().setTextSource(&text);

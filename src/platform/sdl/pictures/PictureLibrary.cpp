@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kSkinPrefix = "planeImage/skin_";
 constexpr int kSkinPixels = 256;
 
-// The skin number (0..17) of a skin picture's name, or -1.
-int skinOf(std::string_view name) {
+// The plane number (0 for "planeImage/skin_1") of a plane picture's name, or -1.
+int planeOf(std::string_view name, std::size_t planes) {
   if (name.substr(0, kSkinPrefix.size()) != kSkinPrefix) return -1;
   const std::string_view digits = name.substr(kSkinPrefix.size());
   if (digits.empty() || digits.size() > 2 || digits[0] == '0') return -1;
@@ -26,14 +26,14 @@ int skinOf(std::string_view name) {
     if (c < '0' || c > '9') return -1;
     n = n * 10 + (c - '0');
   }
-  return n >= 1 && n <= PlanePainter::kSkins ? n - 1 : -1;
+  return n >= 1 && static_cast<std::size_t>(n) <= planes ? n - 1 : -1;
 }
 
-// The drawing box of a picture in units (height 100), or 0 when unknown.
-double boxWidth(std::string_view name) {
-  if (skinOf(name) >= 0) return 100.0;
-  const IconPainter::Icon* icon = IconPainter::find(name);
-  return icon ? icon->width : 0.0;
+std::vector<std::string> allNames(std::size_t planes) {
+  std::vector<std::string> out;
+  for (const IconPainter::Icon& icon : IconPainter::icons()) out.push_back(icon.name);
+  for (std::size_t n = 1; n <= planes; ++n) out.push_back(std::string(kSkinPrefix) + std::to_string(n));
+  return out;
 }
 
 // Cairo's premultiplied native-endian ARGB to straight RGBA bytes.
@@ -80,22 +80,25 @@ void blend(Bitmap& dst, const Bitmap& src, int x, int y) {
 
 }  // namespace
 
-PictureLibrary::PictureLibrary(Report log) : log_(std::move(log)) {}
+PictureLibrary::PictureLibrary(std::span<const PlaneLook> planes, Report log)
+    : log_(std::move(log)), planes_(planes.begin(), planes.end()), names_(allNames(planes_.size())) {}
 
-const std::vector<std::string>& PictureLibrary::names() {
-  static const std::vector<std::string> all = [] {
-    std::vector<std::string> out;
-    for (const IconPainter::Icon& icon : IconPainter::icons()) out.push_back(icon.name);
-    for (int n = 1; n <= PlanePainter::kSkins; ++n) out.push_back(std::string(kSkinPrefix) + std::to_string(n));
-    return out;
-  }();
-  return all;
+const PlaneLook* PictureLibrary::planeLook(std::string_view name) const {
+  const int n = planeOf(name, planes_.size());
+  return n >= 0 ? &planes_[static_cast<std::size_t>(n)] : nullptr;
 }
 
-bool PictureLibrary::has(std::string_view name) { return boxWidth(name) > 0.0; }
+// The drawing box of a picture in units (height 100), or 0 when unknown.
+double PictureLibrary::boxWidth(std::string_view name) const {
+  if (planeLook(name)) return 100.0;
+  const IconPainter::Icon* icon = IconPainter::find(name);
+  return icon ? icon->width : 0.0;
+}
 
-std::pair<int, int> PictureLibrary::nativeSize(std::string_view name) {
-  if (skinOf(name) >= 0) return {kSkinPixels, kSkinPixels};
+bool PictureLibrary::has(std::string_view name) const { return boxWidth(name) > 0.0; }
+
+std::pair<int, int> PictureLibrary::nativeSize(std::string_view name) const {
+  if (planeLook(name)) return {kSkinPixels, kSkinPixels};
   const IconPainter::Icon* icon = IconPainter::find(name);
   if (!icon) return {0, 0};
   return {static_cast<int>(std::lround(icon->nativeHeight * icon->width / 100.0)), icon->nativeHeight};
@@ -138,7 +141,7 @@ std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int
   if (box <= 0.0) {
     if (reported_.emplace(name).second && log_)
       log_("No picture called \"" + std::string(name) + "\"; nothing is drawn. Known pictures are icon/..., "
-           "switch/..., card/... and planeImage/skin_1 to planeImage/skin_18.");
+           "switch/..., card/... and planeImage/skin_1 to planeImage/skin_" + std::to_string(planes_.size()) + ".");
     return nullptr;
   }
   height = std::clamp(height, 1, 4096);
@@ -149,8 +152,8 @@ std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, width / box, height / 100.0);
-  if (const int skin = skinOf(name); skin >= 0)
-    PlanePainter::paint(skin, cr);
+  if (const PlaneLook* plane = planeLook(name))
+    PlanePainter::paint(*plane, cr);
   else
     IconPainter::paint(name, cr);
   cairo_destroy(cr);
@@ -163,7 +166,7 @@ std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int
 }
 
 Bitmap PictureLibrary::contactSheet(int cell, int columns, TextSource* labels) {
-  const auto& all = names();
+  const auto& all = names_;
   const int rows = static_cast<int>((all.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
   const int labelHeight = labels ? cell / 5 : 0;
   const int pad = cell / 10;

@@ -1,6 +1,7 @@
 // Pictures by resource name ("icon/coin", "planeImage/skin_3"), drawn with
 // Cairo the first time they are asked for and kept. Bitmaps are RGBA with
-// straight (not premultiplied) alpha, rows from the top.
+// straight (not premultiplied) alpha, rows from the top. The plane pictures are
+// painted from the looks the program hands over when it makes the library.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/PlaneLook.h"
 #include "platform/render/PictureSource.h"
 
 namespace sky {
@@ -27,14 +30,17 @@ class PictureLibrary : public PictureSource {
  public:
   using Report = std::function<void(const std::string&)>;
 
-  explicit PictureLibrary(Report log = {});
+  // `planes`: the look of each plane picture, "planeImage/skin_1" painted from the first.
+  explicit PictureLibrary(std::span<const PlaneLook> planes = {}, Report log = {});
 
-  // Every name the library can draw: the interface icons, then the plane
-  // skins "planeImage/skin_1" to "planeImage/skin_18" (skin number + 1).
-  static const std::vector<std::string>& names();
-  static bool has(std::string_view name);
+  // Every name the library can draw: the interface icons, then the planes
+  // "planeImage/skin_1" to "planeImage/skin_N", one for each look it was given.
+  const std::vector<std::string>& names() const { return names_; }
+  bool has(std::string_view name) const;
   // Width and height in pixels at the picture's own size; {0, 0} for an unknown name.
-  static std::pair<int, int> nativeSize(std::string_view name);
+  std::pair<int, int> nativeSize(std::string_view name) const;
+  // The look that plane picture `name` is painted from; null for any other name.
+  const PlaneLook* planeLook(std::string_view name) const;
 
   // At its own size; nullptr for an unknown name (logged once per name).
   const Bitmap* picture(std::string_view name) override;
@@ -56,10 +62,15 @@ class PictureLibrary : public PictureSource {
   ~PictureLibrary();
 
  private:
+  // The drawing box of a picture in units (height 100), or 0 when unknown.
+  double boxWidth(std::string_view name) const;
+
   mutable std::mutex mutex_;  // the cache is shared with the prefetch thread
   std::thread prefetch_;
   std::atomic<bool> stopping_{false};
   Report log_;
+  const std::vector<PlaneLook> planes_;
+  const std::vector<std::string> names_;
   std::map<std::pair<std::string, int>, std::shared_ptr<const Bitmap>, std::less<>> cache_;
   std::set<std::string, std::less<>> reported_;
   std::uint64_t nextVersion_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/sdl/pictures/PlanePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -14,16 +15,17 @@ using S = CairoStyle;
 using Colour = CairoStyle::Colour;
 constexpr double kLine = 4.0;  // outline width, in units of the 100 × 100 box
 
-enum class Wing { Straight, Swept, Delta, Elliptic, ForwardSwept, Biplane };
-enum class Tail { Plain, VTail, Canard, None };
-enum class Nose { Propeller, Jet };
-enum class Livery { Stripe, WingTips, Checker, Stars, Roundels, Dots, Chevron, Camo, Bolt, Rainbow, TwoTone };
+using Wing = PlaneLook::Wing;
+using Tail = PlaneLook::Tail;
+using Nose = PlaneLook::Nose;
+using Livery = PlaneLook::Livery;
 
+// A look in the units of the picture's box: the plane fills it from nose to tail.
 struct Design {
   Wing wing;
   Tail tail;
   Nose nose;
-  int engines;  // 0, 2 or 4 under the wings
+  int engines;
   Livery livery;
   std::uint32_t body;
   std::uint32_t accent;
@@ -31,26 +33,19 @@ struct Design {
   double width;  // of the fuselage
 };
 
-const Design kDesigns[PlanePainter::kSkins] = {
-    {Wing::Straight, Tail::Plain, Nose::Propeller, 0, Livery::Stripe, 0xFF5A5F, 0xFFFFFF, 84, 14},
-    {Wing::Swept, Tail::Plain, Nose::Jet, 2, Livery::WingTips, 0x4A90E2, 0xFFFFFF, 88, 13},
-    {Wing::Straight, Tail::Plain, Nose::Propeller, 0, Livery::Stripe, 0xFFD23F, 0x3D3D46, 92, 12},
-    {Wing::Delta, Tail::None, Nose::Jet, 0, Livery::Camo, 0x7BC950, 0x3E7C2B, 72, 12},
-    {Wing::Elliptic, Tail::Plain, Nose::Propeller, 0, Livery::Roundels, 0x9B5DE5, 0xFFD166, 86, 13},
-    {Wing::Swept, Tail::Plain, Nose::Jet, 2, Livery::Checker, 0xFF9F1C, 0xFFFFFF, 84, 12},
-    {Wing::Biplane, Tail::Plain, Nose::Propeller, 0, Livery::Dots, 0xFF8FAB, 0xFFFFFF, 82, 13},
-    {Wing::ForwardSwept, Tail::Canard, Nose::Jet, 0, Livery::Chevron, 0x2EC4B6, 0xFFFFFF, 78, 11},
-    {Wing::Swept, Tail::Plain, Nose::Jet, 4, Livery::WingTips, 0x3D5A80, 0xFF9F1C, 94, 14},
-    {Wing::Straight, Tail::Plain, Nose::Propeller, 2, Livery::Stars, 0xC9D3DF, 0x3A6FD8, 90, 12},
-    {Wing::Delta, Tail::None, Nose::Jet, 0, Livery::Bolt, 0x474D5C, 0xFF4D4D, 80, 12},
-    {Wing::Straight, Tail::VTail, Nose::Propeller, 0, Livery::Stripe, 0xB8E045, 0x2F6B2F, 82, 12},
-    {Wing::Elliptic, Tail::VTail, Nose::Propeller, 0, Livery::Stars, 0x7FD1FF, 0xFFFFFF, 84, 13},
-    {Wing::Swept, Tail::Plain, Nose::Jet, 2, Livery::Chevron, 0xFFC93C, 0x3A3F4B, 86, 12},
-    {Wing::Elliptic, Tail::Plain, Nose::Propeller, 0, Livery::Checker, 0xE63946, 0xFFFFFF, 74, 12},
-    {Wing::Straight, Tail::Plain, Nose::Propeller, 2, Livery::Camo, 0x8A9A5B, 0x55653A, 94, 14},
-    {Wing::Swept, Tail::Plain, Nose::Jet, 0, Livery::Rainbow, 0xF4F7FB, 0xFF6B6B, 86, 12},
-    {Wing::Delta, Tail::Canard, Nose::Jet, 0, Livery::TwoTone, 0xFFAFCC, 0xA2D2FF, 76, 12},
-};
+constexpr double kLength = 85.0;  // nose to tail, in units of the box
+
+Design designOf(const PlaneLook& look) {
+  return {look.wing,
+          look.tail,
+          look.nose,
+          look.engines >= 4 ? 4 : look.engines >= 2 ? 2 : 0,
+          look.livery,
+          look.main,
+          look.second,
+          std::clamp(static_cast<double>(look.span) * kLength, 60.0, 96.0),
+          std::clamp(static_cast<double>(look.girth) * kLength, 9.0, 17.0)};
+}
 
 double noseTop(const Design& d) { return d.nose == Nose::Jet ? 5 : 11; }
 
@@ -116,7 +111,8 @@ void wingPath(const Design& d, cairo_t* c, bool lower = false) {
 
 void tailPath(const Design& d, cairo_t* c) {
   switch (d.tail) {
-    case Tail::Plain: mirrored(c, {{0, 78}, {15, 82}, {16, 88}, {0, 88}}); break;
+    case Tail::Plain:
+    case Tail::TwinFin: mirrored(c, {{0, 78}, {15, 82}, {16, 88}, {0, 88}}); break;
     case Tail::VTail:
       for (int side : {-1, 1}) {
         cairo_save(c);
@@ -182,25 +178,21 @@ void wingLivery(const Design& d, cairo_t* c) {
       for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 20; ++j) {
           const double x = i * 5.0, y = j * 5.0;
-          if ((i + j) % 2 || std::fabs(x + 2.5 - 50) < 0.55 * s) continue;
+          if ((i + j) % 2 || std::fabs(x + 2.5 - 50) < 0.62 * s) continue;
           cairo_rectangle(c, x, y, 5, 5);
         }
       cairo_fill(c);
       break;
     case Livery::Stars:
-      for (int side : {-1, 1}) {
-        const double at = d.engines ? 0.76 * s : 0.62 * s;  // clear of the engines
-        S::star(c, 50 + side * at, wingY(d, at) + 0.5, 6.5, 2.8, 5);
-      }
+      for (int side : {-1, 1}) S::star(c, 50 + side * 0.82 * s, wingY(d, 0.82 * s) + 0.5, 6.5, 2.8, 5);
       cairo_fill(c);
       break;
-    case Livery::Roundels:
-      for (int side : {-1, 1}) {
-        const double x = 50 + side * 0.6 * s, y = wingY(d, 0.6 * s);
-        S::fill(c, [=](cairo_t* k) { S::circle(k, x, y, 6.5); }, accent);
-        S::fill(c, [=](cairo_t* k) { S::circle(k, x, y, 4.2); }, S::hex(0xFFFFFF));
-        S::fill(c, [=](cairo_t* k) { S::circle(k, x, y, 2.0); }, S::hex(d.body));
+    case Livery::Bars:
+      for (double t : {0.84, 0.94}) {
+        cairo_rectangle(c, 50 + (t - 0.025) * s, 0, 0.05 * s, 100);
+        cairo_rectangle(c, 50 - (t + 0.025) * s, 0, 0.05 * s, 100);
       }
+      cairo_fill(c);
       break;
     case Livery::Dots:
       for (int i = 0; i < 14; ++i)
@@ -227,21 +219,6 @@ void wingLivery(const Design& d, cairo_t* c) {
       cairo_fill(c);
       break;
     }
-    case Livery::Rainbow: {
-      const std::uint32_t bands[] = {0xFF6B6B, 0xFFA94D, 0xFFE066, 0x8CE99A, 0x74C0FC, 0xB197FC};
-      for (int i = 0; i < 6; ++i) {
-        const Colour band = S::hex(bands[i]);
-        cairo_set_source_rgba(c, band.r, band.g, band.b, 1.0);
-        cairo_rectangle(c, 50 + 0.25 * s + i * 0.13 * s, 0, 0.13 * s, 100);
-        cairo_rectangle(c, 50 - 0.25 * s - (i + 1) * 0.13 * s, 0, 0.13 * s, 100);
-        cairo_fill(c);
-      }
-      break;
-    }
-    case Livery::TwoTone:
-      cairo_rectangle(c, 50, 0, 50, 100);
-      cairo_fill(c);
-      break;
     default: break;
   }
 }
@@ -269,9 +246,12 @@ void bodyLivery(const Design& d, cairo_t* c) {
       break;
     case Livery::Dots:
     case Livery::Camo:
-    case Livery::TwoTone:
-    case Livery::Rainbow:
       wingLivery(d, c);
+      break;
+    case Livery::Bands:
+      // Where the model's rings lie: 5, 18 and 31 hundredths of its length behind the middle.
+      for (double z : {0.05, 0.18, 0.31}) cairo_rectangle(c, 0, 51 + z * kLength - 2.6, 100, 5.2);
+      cairo_fill(c);
       break;
     case Livery::Checker:
       cairo_rectangle(c, 0, 78, 100, 5);
@@ -281,11 +261,22 @@ void bodyLivery(const Design& d, cairo_t* c) {
   }
 }
 
+// The upright fins seen from above: thin blades in the second colour.
+void fins(const Design& d, cairo_t* cr) {
+  if (d.tail == Tail::VTail) return;
+  const Colour fill = S::hex(d.accent), line = S::hex(0x3A3F4B);
+  if (d.tail == Tail::TwinFin) {
+    for (int side : {-1, 1})
+      S::fillStroke(cr, [=](cairo_t* c) { S::roundedRect(c, 50 + side * 15.5 - 1.6, 77, 3.2, 13, 1.6); }, fill, line, 1.4);
+  } else {
+    S::fillStroke(cr, [](cairo_t* c) { S::roundedRect(c, 48.4, 74, 3.2, 18, 1.6); }, fill, line, 1.4);
+  }
+}
+
 }  // namespace
 
-bool PlanePainter::paint(int skin, cairo_t* cr) {
-  if (skin < 0 || skin >= kSkins) return false;
-  const Design& d = kDesigns[skin];
+void PlanePainter::paint(const PlaneLook& look, cairo_t* cr) {
+  const Design d = designOf(look);
   const Colour body = S::hex(d.body);
   const Colour light = S::shade(body, 1.35), dark = S::shade(body, 0.78);
   const Colour wingLight = S::shade(body, 1.2), wingDark = S::shade(body, 0.7);
@@ -314,6 +305,7 @@ bool PlanePainter::paint(int skin, cairo_t* cr) {
            [&](cairo_t* c) { bodyLivery(d, c); });
   if (d.tail == Tail::Canard)
     S::shape(cr, [&](cairo_t* c) { tailPath(d, c); }, wingLight, wingDark, kLine * 0.8, false, false);
+  fins(d, cr);
   // The canopy: tinted glass with a bright streak.
   const double top = noseTop(d);
   S::shape(cr, [&](cairo_t* c) {
@@ -328,7 +320,6 @@ bool PlanePainter::paint(int skin, cairo_t* cr) {
     cairo_line_to(c, 50 - d.width * 0.12, top + 21);
   }, S::hex(0xFFFFFF, 0.85), 1.8);
   if (d.nose == Nose::Propeller) propeller(cr, 50, top - 1, 17);
-  return true;
 }
 
 }  // namespace sky

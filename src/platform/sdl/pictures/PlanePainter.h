@@ -1,16 +1,17 @@
-// The 18 plane skins as top-view icons, nose up: each its own outline (wing,
-// tail, nose and engines) and livery, drawn with Cairo into a 100 × 100 box.
+// Planes as top-view icons, nose up, drawn with Cairo into a 100 × 100 box from a plain
+// description of their look: the outline of wing, tail, nose and engines, and the livery.
 #pragma once
 
 #include <cairo.h>
+
+#include "platform/render/PlaneLook.h"
 
 namespace sky {
 
 class PlanePainter {
  public:
-  static constexpr int kSkins = 18;
-  // Draws skin `skin` (0..17) into a context scaled to 100 × 100 units; false when out of range.
-  static bool paint(int skin, cairo_t* cr);
+  // Draws `look` into a context scaled to 100 × 100 units.
+  static void paint(const PlaneLook& look, cairo_t* cr);
 };
 
 }  // namespace sky
