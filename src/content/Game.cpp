@@ -5,6 +5,7 @@
 #include "content/GameScenes.h"
 #include "content/LevelLibrary.h"
 #include "platform/core/World.h"
+#include "skins/SaveData.h"
 
 namespace sky {
 
@@ -22,8 +23,16 @@ Game::Game(World& world, const std::filesystem::path& levelsDir)
 
 Game::~Game() { world_.removeSystem(screen_); }
 
-void Game::boot() { world_.loadSceneNow(kStartupScene); }
+// The stored skin pick is read before the first scene is built: the level is placed while the
+// level controller wakes, before the shop wakes and reads it, and its planes show the pick.
+void Game::boot() {
+  SaveData::GetCurSkin(world_.settings(), nullptr);  // the shop warns of a bad one
+  world_.loadSceneNow(kStartupScene);
+}
 
-void Game::bootIntoLevel() { world_.loadSceneNow(kLevelScene); }
+void Game::bootIntoLevel() {
+  SaveData::GetCurSkin(world_.settings(), nullptr);  // the shop warns of a bad one
+  world_.loadSceneNow(kLevelScene);
+}
 
 }  // namespace sky

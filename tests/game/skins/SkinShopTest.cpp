@@ -192,6 +192,14 @@ TEST_F(SkinShop, APickChangesThePlanesOfTheRunningLevelAndSurvivesARestart) {
   EXPECT_TRUE(world.find("ShopPlaneModel")->child(13)->activeSelf());
 }
 
+TEST_F(SkinShop, TheFirstLevelOfARunFliesTheStoredPick) {
+  world.settings().setString("Plane_1", "{\"unLockData\":[4]}");
+  world.settings().setInt("FinalPick", 13);
+  playLevel(1);
+  EXPECT_EQ(skinOnThePlanes(), 13);
+  EXPECT_TRUE(world.find("ShopPlaneModel")->child(13)->activeSelf());
+}
+
 TEST_F(SkinShop, APurchaseDuringALevelStaysPaidAfterTheWin) {
   world.settings().setInt("AllCoin", 2300);
   playLevel(1);
