@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "ads/AdMobManager.h"
 #include "content/GameScenes.h"
 #include "content/LevelLibrary.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/core/World.h"
 
 namespace sky {
@@ -25,5 +27,17 @@ Game::~Game() { world_.removeSystem(screen_); }
 void Game::boot() { world_.loadSceneNow(kStartupScene); }
 
 void Game::bootIntoLevel() { world_.loadSceneNow(kLevelScene); }
+
+void Game::bootIntoLevelAfterAdverts() {
+  auto answered = [this] {
+    const GameObject* ad = world_.find("AD");
+    const AdMobManager* binding = ad ? ad->getComponent<AdMobManager>() : nullptr;
+    return binding && binding->bannerView && !binding->bannerView->isLoading() && binding->rewardedAd &&
+           !binding->rewardedAd->isLoading();
+  };
+  constexpr int kAtMost = 600;  // ten seconds' worth
+  for (int i = 0; i < kAtMost && !answered(); ++i) world_.step(1.0f / 60.0f);
+  bootIntoLevel();
+}
 
 }  // namespace sky

@@ -25,7 +25,7 @@ namespace {
 using namespace palette::ui;
 
 constexpr float kBarShownY = 125.0f;    // the bar's centre above the card's bottom edge
-constexpr float kBarHiddenY = -420.0f;  // well below the screen
+constexpr float kBarHiddenY = -800.0f;  // well below the screen, with the card raised over a banner
 constexpr float kBoxAspect = 0.8f;      // width / height of a box and its faces
 
 Image& picture(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& sprite) {
