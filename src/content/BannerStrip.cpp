@@ -24,13 +24,15 @@ BannerStrip& BannerStrip::create(World& w) {
                           .gameObject();
   ui::image(strip, "Edge", ui::Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 3}}, "", hexColour(0xC9D2DE))
       .setRaycastTarget(false);
-  ui::image(strip, "Icon", ui::Place{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, -4}, {76, 76}}, "planeImage/skin_1", kWhite)
+  // The sponsor's picture at the left; beside it the advert's mark above its line of text.
+  ui::image(strip, "Icon", ui::Place{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, -2}, {76, 76}}, "planeImage/skin_1", kWhite)
       .setRaycastTarget(false);
-  Image& badge = ui::image(strip, "Badge", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-8, -8}, {120, 30}}, "", palette::kYellow);
+  Image& badge =
+      ui::image(strip, "Badge", ui::Place{{0, 1}, {0, 1}, {0, 1}, {104, -8}, {120, 28}}, "", palette::kYellow);
   badge.setRaycastTarget(false);
   ui::label(badge.gameObject(), "Label", ui::stretch(), "advert", "", 20, kInk, TextAlignment::MiddleCenter);
-  ui::label(strip, "Text", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {-240, -24}}, "bannerText", "", 34,
-            kInk, TextAlignment::MiddleCenter);
+  ui::label(strip, "Text", ui::Place{{0, 0}, {1, 0}, {0, 0}, {104, 8}, {-118, 54}}, "bannerText", "", 32, kInk,
+            TextAlignment::MiddleLeft);
   strip.setActive(false);
   banner.strip_ = &strip;
   w.keepAcrossLoads(root);

@@ -17,7 +17,6 @@ class BannerStrip : public Behaviour {
   static BannerStrip& create(World& world);
   // Screen pixels at the bottom that the banner takes now: 0 while none shows.
   static float room(World& world);
-  bool shown() const { return shown_; }
 
  protected:
   void update() override;

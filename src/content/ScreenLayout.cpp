@@ -88,12 +88,11 @@ struct HomeItem {
   Vec2 size;
   float offset;
   bool withAbove;  // keeps its place under the item before it
-  int fontSize;    // a label's, at full size
 };
 const HomeItem kHome[] = {
-    {"Home/Name", {900, 220}, 300, false, 150},
-    {"Home/Play", {220, 220}, 0, false, 0},
-    {"Home/Tap", {800, 100}, -180, true, 64},
+    {"Home/Name", {900, 220}, 300, false},
+    {"Home/Play", {220, 220}, 0, false},
+    {"Home/Tap", {800, 100}, -180, true},
 };
 // The sizes the home texts try, largest first, when the fliers leave no room at full size.
 constexpr float kHomeScales[] = {1.0f, 0.85f, 0.7f, 0.55f};
@@ -145,6 +144,11 @@ ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPo
 }
 
 void ScreenLayout::start() {
+  for (const HomeItem& item : kHome) {
+    const GameObject* o = gameObject().findChild(item.path);
+    const Text* label = o ? o->getComponent<Text>() : nullptr;
+    homeFontSizes_.push_back(label ? label->fontSize() : 0);
+  }
   for (const char* path : kCards)
     if (GameObject* card = gameObject().findChild(path)) {
       RectTransform& r = RectTransform::of(*card);
@@ -355,7 +359,8 @@ void ScreenLayout::placeHome(const Plan& p) {
 void ScreenLayout::placeHomeItem(std::size_t i, Vec2 centre, float k) {
   place(kHome[i].path, corner(kBottomLeft, kCentre, centre, kHome[i].size * k));
   if (GameObject* o = gameObject().findChild(kHome[i].path))
-    if (Text* t = o->getComponent<Text>()) t->setFontSize(static_cast<int>(std::lround(kHome[i].fontSize * k)));
+    if (Text* t = o->getComponent<Text>(); t && i < homeFontSizes_.size())
+      t->setFontSize(static_cast<int>(std::lround(static_cast<float>(homeFontSizes_[i]) * k)));
 }
 
 void ScreenLayout::narrowCards(const Plan& p) {

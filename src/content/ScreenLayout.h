@@ -82,6 +82,7 @@ class ScreenLayout : public Behaviour {
   float banner_ = 0.0f;  // the banner's pixels the layout was made for
   float wantedHeight_ = 0.0f;
   std::vector<Card> cards_;
+  std::vector<int> homeFontSizes_;  // the home labels' sizes as built, in kHome's order
 };
 
 }  // namespace sky
