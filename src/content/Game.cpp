@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "ads/AdMobManager.h"
 #include "content/GameScenes.h"
 #include "content/LevelLibrary.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/core/World.h"
 #include "skins/SaveData.h"
 
@@ -33,6 +35,18 @@ void Game::boot() {
 void Game::bootIntoLevel() {
   SaveData::GetCurSkin(world_.settings(), nullptr);  // the shop warns of a bad one
   world_.loadSceneNow(kLevelScene);
+}
+
+void Game::bootIntoLevelAfterAdverts() {
+  auto answered = [this] {
+    const GameObject* ad = world_.find("AD");
+    const AdMobManager* binding = ad ? ad->getComponent<AdMobManager>() : nullptr;
+    return binding && binding->bannerView && !binding->bannerView->isLoading() && binding->rewardedAd &&
+           !binding->rewardedAd->isLoading();
+  };
+  constexpr int kAtMost = 600;  // ten seconds' worth
+  for (int i = 0; i < kAtMost && !answered(); ++i) world_.step(1.0f / 60.0f);
+  bootIntoLevel();
 }
 
 }  // namespace sky

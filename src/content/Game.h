@@ -27,6 +27,11 @@ class Game {
   void boot();
   // The level scene at once, for tests and tools (the start-up scene skipped).
   void bootIntoLevel();
+  // The same, as a launch reaches the level: the run's first adverts (the banner among them)
+  // have answered before the level scene starts, as they do during the start-up scene's two
+  // seconds, so the level is laid out about the banner from its first frame. The first call
+  // steps the run's own objects, with no scene yet, at 60 frames a second until they answer.
+  void bootIntoLevelAfterAdverts();
 
  private:
   World& world_;

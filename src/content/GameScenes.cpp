@@ -3,6 +3,7 @@
 #include "ads/AdMobManager.h"
 #include "ads/AdsManager.h"
 #include "content/AdvertScreen.h"
+#include "content/BannerStrip.h"
 #include "content/LevelLibrary.h"
 #include "content/LevelScene.h"
 #include "content/StartupScene.h"
@@ -21,6 +22,7 @@ void createRunObjects(World& world) {
   ad.addComponent<AdMobManager>();
   AdsManager& facade = ad.addComponent<AdsManager>();
   facade.adMob = ad.getComponent<AdMobManager>();
+  BannerStrip::create(world);
   AdvertScreen::create(world);
 }
 

@@ -75,7 +75,7 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
   world.events().setScreenSize(width, height);
   world.settings().setInt("LoadLevel", n);
   world.settings().setInt("isStart", 1);
-  game.bootIntoLevel();
+  game.bootIntoLevelAfterAdverts();  // laid out about the banner, as a launch reaches the level
   ScreenSync::apply(world);
   world.step(0.0f);  // start steps: the tall-screen camera
   world.step(0.0f);  // the zero-length camera tween lands

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "content/BannerStrip.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelInfo.h"
 #include "content/ScreenSync.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiCanvas.h"
 #include "shell/Canvas.h"
 
@@ -91,6 +94,8 @@ const HomeItem kHome[] = {
     {"Home/Play", {220, 220}, 0, false},
     {"Home/Tap", {800, 100}, -180, true},
 };
+// The sizes the home texts try, largest first, when the fliers leave no room at full size.
+constexpr float kHomeScales[] = {1.0f, 0.85f, 0.7f, 0.55f};
 // What the home texts keep clear of: a box about each flier's place, wide enough for the
 // largest plane model, from the ground to above its flying height; and room around it.
 constexpr float kFlierReach = 1.4f;
@@ -99,13 +104,13 @@ constexpr float kHomeMargin = 16.0f;  // interface units
 constexpr float kHomeGap = 20.0f;     // between two home texts
 
 // Panel cards laid out against the whole screen: on a wide screen they keep the width
-// they have on a portrait one.
+// they have on a portrait one, and they stand above the banner.
 const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card"};
 
 }  // namespace
 
 ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPoint, float levelHeight,
-                                      float fieldOfView) {
+                                      float fieldOfView, float banner) {
   Plan p;
   const Vec2 px = glm::max(screen, Vec2(1.0f));
   const float byWidth = px.x / kReferenceWidth, byHeight = px.y / kReferenceHeight;
@@ -119,20 +124,31 @@ ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPo
     return std::max(std::min(areaW / (2.0f * half.x), areaH / (2.0f * half.y)), 1e-3f);
   };
   float ppu = 0.0f;
-  const float sideW = px.x - 2.0f * kColumn * p.scale, sideH = px.y - 2.0f * kEdge * p.scale;
+  // The banner's strip is no part of the screen the scene is laid out in.
+  const float room = std::clamp(banner, 0.0f, px.y * 0.5f);
+  const float sideW = px.x - 2.0f * kColumn * p.scale, sideH = px.y - room - 2.0f * kEdge * p.scale;
   p.sideHud = px.x > px.y && sideH / (2.0f * half.y) * 2.0f * half.x <= sideW;
   if (p.sideHud)
     ppu = pixelsPerUnit(sideW, sideH);
   else
-    ppu = pixelsPerUnit(px.x, px.y - 2.0f * kBand * p.scale);
+    ppu = pixelsPerUnit(px.x, px.y - room - 2.0f * kBand * p.scale);
   // Straight down, the ground shows screen height / ppu units tall.
-  const float fit = px.y / (2.0f * std::tan(glm::radians(fieldOfView) * 0.5f) * ppu);
+  const float viewSlope = 2.0f * std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float fit = px.y / (viewSlope * ppu);
   const float least = Canvas::roundedAspect(px.x, px.y) >= 2.0f ? kTallHeight : levelHeight;
   p.cameraHeight = std::max(fit, least);
+  p.lift = room / p.scale;
+  // The point below the camera shows half the banner's height above the screen's middle.
+  p.cameraShift = room * 0.5f * viewSlope * p.cameraHeight / px.y;
   return p;
 }
 
 void ScreenLayout::start() {
+  for (const HomeItem& item : kHome) {
+    const GameObject* o = gameObject().findChild(item.path);
+    const Text* label = o ? o->getComponent<Text>() : nullptr;
+    homeFontSizes_.push_back(label ? label->fontSize() : 0);
+  }
   for (const char* path : kCards)
     if (GameObject* card = gameObject().findChild(path)) {
       RectTransform& r = RectTransform::of(*card);
@@ -144,11 +160,12 @@ void ScreenLayout::start() {
 void ScreenLayout::update() {
   Camera* cam = Camera::main(world());
   const bool cameraMoved = cam && cam->transform().localPosition().y != wantedHeight_;
-  if (world().events().screenSize() != screen_ || cameraMoved) apply();
+  if (world().events().screenSize() != screen_ || cameraMoved || BannerStrip::room(world()) != banner_) apply();
 }
 
 void ScreenLayout::apply() {
   screen_ = world().events().screenSize();
+  banner_ = BannerStrip::room(world());
   Vec2 fieldSize{12.0f, 22.0f}, point{0.0f};
   float levelHeight = 20.0f;
   for (GameObject* o : world().roots())
@@ -158,15 +175,17 @@ void ScreenLayout::apply() {
       levelHeight = level->camera.height;
     }
   Camera* cam = Camera::main(world());
-  const Plan p = plan(screen_, fieldSize, point, levelHeight, cam ? cam->fieldOfView() : 60.0f);
+  const Plan p = plan(screen_, fieldSize, point, levelHeight, cam ? cam->fieldOfView() : 60.0f, banner_);
   if (auto* canvas = gameObject().getComponent<UiCanvas>()) canvas->scaler().setMatchWidthOrHeight(p.match);
   wantedHeight_ = p.cameraHeight;
   if (cam) {
-    const Vec3 at = cam->transform().localPosition();
-    cam->transform().setLocalPosition({at.x, p.cameraHeight, at.z});
+    // The layout places the camera: the level controller's zero-length move to the tall-screen
+    // height, which would land again a frame later, has nothing left to do.
+    world().tweens().killAll(cam->gameObject());
+    cam->transform().setLocalPosition({point.x, p.cameraHeight, point.y - p.cameraShift});
     ScreenSync::apply(world());
   }
-  placeHud(p.sideHud);
+  placeHud(p);
   placeByField(p);
   placeHome(p);
   narrowCards(p);
@@ -182,10 +201,15 @@ void ScreenLayout::place(const std::string& path, const Place& p) {
   r.setAnchoredPosition(p.position);
 }
 
-void ScreenLayout::placeHud(bool sideHud) {
-  for (const HudItem& item : kHud) place(item.path, item.portrait);
-  if (sideHud)
-    for (const HudItem& item : kSideHud) place(item.path, item.portrait);
+void ScreenLayout::placeHud(const Plan& p) {
+  // Items held to the bottom edge stand on the banner instead.
+  auto lifted = [&p](Place at) {
+    if (at.anchorMin.y == 0.0f && at.anchorMax.y == 0.0f) at.position.y += p.lift;
+    return at;
+  };
+  for (const HudItem& item : kHud) place(item.path, lifted(item.portrait));
+  if (p.sideHud)
+    for (const HudItem& item : kSideHud) place(item.path, lifted(item.portrait));
 }
 
 void ScreenLayout::placeByField(const Plan& p) {
@@ -299,9 +323,9 @@ void ScreenLayout::placeHome(const Plan& p) {
   const Vec2 b = toCanvas({fieldSize.x * 0.5f, 0, fieldSize.y * 0.5f});
   const Rect field = Rect::fromCorners(a, b);
   const float x = field.center().x, middle = field.center().y;
-  // The play button and its caption together if they fit so, else each on its own; as built
-  // when nothing fits.
-  for (const bool together : {true, false}) {
+  // The play button and its caption together if they fit so, else each on its own; all three
+  // smaller where a crowded field leaves no room at full size; as built when nothing fits.
+  auto arrange = [&](float k, bool together) {
     struct Group {
       float top, bottom, width;
       std::vector<std::size_t> items;
@@ -309,34 +333,46 @@ void ScreenLayout::placeHome(const Plan& p) {
     std::vector<Group> groups;
     for (std::size_t i = 0; i < std::size(kHome); ++i) {
       const HomeItem& item = kHome[i];
-      const float top = middle + item.offset + item.size.y * 0.5f, bottom = top - item.size.y;
+      const float top = middle + item.offset * k + item.size.y * k * 0.5f, bottom = top - item.size.y * k;
       if (!(together && item.withAbove) || groups.empty()) groups.push_back({top, bottom, 0.0f, {}});
       Group& g = groups.back();
       g.top = std::max(g.top, top);
       g.bottom = std::min(g.bottom, bottom);
-      g.width = std::max(g.width, item.size.x);
+      g.width = std::max(g.width, item.size.x * k);
       g.items.push_back(i);
     }
     std::vector<Stacked> boxes;
     for (const Group& g : groups) boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f});
-    const auto ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap, obstacles);
-    if (!ys && together) continue;
-    for (std::size_t k = 0; k < groups.size(); ++k) {
-      const float shift = ys ? (*ys)[k] - boxes[k].wish : 0.0f;
-      for (const std::size_t i : groups[k].items)
-        place(kHome[i].path, corner(kBottomLeft, kCentre, {x, middle + kHome[i].offset + shift}, kHome[i].size));
-    }
-    return;
-  }
+    const auto ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap * k, obstacles);
+    if (!ys) return false;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      for (const std::size_t i : groups[g].items)
+        placeHomeItem(i, {x, middle + kHome[i].offset * k + (*ys)[g] - boxes[g].wish}, k);
+    return true;
+  };
+  for (const float k : kHomeScales)
+    for (const bool together : {true, false})
+      if (arrange(k, together)) return;
+  for (std::size_t i = 0; i < std::size(kHome); ++i) placeHomeItem(i, {x, middle + kHome[i].offset}, 1.0f);
+}
+
+void ScreenLayout::placeHomeItem(std::size_t i, Vec2 centre, float k) {
+  place(kHome[i].path, corner(kBottomLeft, kCentre, centre, kHome[i].size * k));
+  if (GameObject* o = gameObject().findChild(kHome[i].path))
+    if (Text* t = o->getComponent<Text>(); t && i < homeFontSizes_.size())
+      t->setFontSize(static_cast<int>(std::lround(static_cast<float>(homeFontSizes_[i]) * k)));
 }
 
 void ScreenLayout::narrowCards(const Plan& p) {
   const float keep = std::min(1.0f, kReferenceWidth / p.canvas.x);
+  // Their heights are fractions of the screen above the banner.
+  const float below = p.canvas.y > 0.0f ? p.lift / p.canvas.y : 0.0f;
+  auto up = [below](float y) { return below + y * (1.0f - below); };
   for (const Card& c : cards_) {
     GameObject* card = gameObject().findChild(c.path);
     if (!card) continue;
-    RectTransform::of(*card).setAnchors({0.5f + (c.anchorMin.x - 0.5f) * keep, c.anchorMin.y},
-                                        {0.5f + (c.anchorMax.x - 0.5f) * keep, c.anchorMax.y});
+    RectTransform::of(*card).setAnchors({0.5f + (c.anchorMin.x - 0.5f) * keep, up(c.anchorMin.y)},
+                                        {0.5f + (c.anchorMax.x - 0.5f) * keep, up(c.anchorMax.y)});
   }
 }
 

@@ -1,7 +1,8 @@
-// Fits the level scene to the window, at start and after every resize: the interface
-// scale, the camera height that shows the whole field clear of the HUD, the HUD in bands
-// above and below the field (portrait) or in columns beside it (landscape), the
-// first-level hints placed by the field, and the home panel's texts clear of the fliers.
+// Fits the level scene to the window, at start, after every resize and when the banner
+// comes or goes: the interface scale, the camera height that shows the whole field clear of
+// the HUD, the HUD in bands above and below the field (portrait) or in columns beside it
+// (landscape), all of it above the banner's strip, the first-level hints placed by the
+// field, and the home panel's texts clear of the fliers.
 #pragma once
 
 #include <optional>
@@ -36,10 +37,15 @@ class ScreenLayout : public Behaviour {
     Vec2 canvas{0.0f};          // the screen in interface units
     bool sideHud = false;       // the HUD beside the field rather than above and below it
     float cameraHeight = 20.0f;
+    float lift = 0.0f;          // interface units the bottom items stand above the screen's bottom edge
+    float cameraShift = 0.0f;   // world units the camera moves down the field (-z), so the field is
+                                // centred in the screen above the banner
   };
   // `screen` in pixels; the field's size and the point below the camera on the ground;
-  // `levelHeight` the level's own camera height; `fieldOfView` vertical, in degrees.
-  static Plan plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPoint, float levelHeight, float fieldOfView);
+  // `levelHeight` the level's own camera height; `fieldOfView` vertical, in degrees;
+  // `banner` the pixels at the bottom of the screen that the banner takes.
+  static Plan plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPoint, float levelHeight, float fieldOfView,
+                   float banner = 0.0f);
 
   // Lays everything out for the current screen now.
   void apply();
@@ -64,15 +70,19 @@ class ScreenLayout : public Behaviour {
     std::string path;
     Vec2 anchorMin, anchorMax;  // as built: x is narrowed to the reference width
   };
-  void placeHud(bool sideHud);
+  void placeHud(const Plan& plan);
   void placeByField(const Plan& plan);
   void placeHome(const Plan& plan);
+  // Home text `i` centred at `centre` (interface units), at `k` times its full size.
+  void placeHomeItem(std::size_t i, Vec2 centre, float k);
   void narrowCards(const Plan& plan);
   void place(const std::string& path, const ui::Place& p);
 
   Vec2 screen_{0.0f};
+  float banner_ = 0.0f;  // the banner's pixels the layout was made for
   float wantedHeight_ = 0.0f;
   std::vector<Card> cards_;
+  std::vector<int> homeFontSizes_;  // the home labels' sizes as built, in kHome's order
 };
 
 }  // namespace sky

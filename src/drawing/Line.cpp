@@ -243,13 +243,19 @@ void Line::putPillarsAtRest(bool restoreColour) {
 // ---- redo and reset ----
 
 void Line::RedoButton() {
-  if (redoLines.empty()) return;
   if (!Canvas::canvasInhere || Canvas::canvasInhere->adBtn.size() <= 10) return;
   Button* redo = Canvas::canvasInhere->adBtn[10].get();
   if (!redo) return;
   const bool loaded = admod && admod->isLoaded;
-  redo->setInteractable(loaded);
+  // With nothing to take back the button waits too: an advert watched for it would undo nothing.
+  redo->setInteractable(loaded && HasPathToTakeBack());
   if (GameObject* load = redo->gameObject().findChild("AdLoad")) load->setActive(!loaded);
+}
+
+bool Line::HasPathToTakeBack() const {
+  // A line needs two points to show; a tap without a drag leaves at most one.
+  return std::any_of(redoLines.begin(), redoLines.end(),
+                     [](const Handle<LineRenderer>& l) { return l && l->positionCount() >= 2; });
 }
 
 void Line::Redo() {

@@ -59,7 +59,11 @@ class Line : public Behaviour {
   void CurrentTarmac();
 
   // Redo and reset.
+  // The redo button: its "AdLoad" mark follows the rewarded advert's readiness; it can be
+  // pressed while an advert is ready and a path can be taken back.
   void RedoButton();
+  // Some line on the redo stack still shows a path: a redo would take something back.
+  bool HasPathToTakeBack() const;
   void Redo();
   void RedoPlane();
   void ReturnAll();

@@ -105,6 +105,8 @@ void Canvas::RefreshAdBtn(bool isLoaded) {
       mark(*b, false);
     }
   }
+  // The redo button, last, follows the same readiness and whether there is a path to take back.
+  if (Line::LineInhere) Line::LineInhere->RedoButton();
 }
 
 void Canvas::RemoveAction() {

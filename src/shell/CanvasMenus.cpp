@@ -3,6 +3,7 @@
 #include "shell/Canvas.h"
 
 #include "ads/Middleware.h"
+#include "drawing/Line.h"
 #include "field/AllPlaneWin.h"
 #include "missions/GameManager.h"
 #include "platform/core/World.h"
@@ -46,7 +47,10 @@ void Canvas::SetLanguage(int direction) {
 
 void Canvas::ShopAddMoneyOnClick() { AdShow("CoinsReward"); }
 
-void Canvas::RefreshButton() { AdShow("RefreshLevel"); }
+void Canvas::RefreshButton() {
+  // No advert for a redo that would take nothing back.
+  if (Line::LineInhere && Line::LineInhere->HasPathToTakeBack()) AdShow("RefreshLevel");
+}
 
 void Canvas::AdShow(const std::string& adType) {
   if (Middleware::adInhere) Middleware::adInhere->ShowRewardAd(adType);

@@ -63,6 +63,7 @@ GameJudge::GameJudge(const LevelData& level, int number, int width, int height)
   game_ = std::make_unique<Game>(*world_);
   game_->levels().use(number, level);
   world_->events().setScreenSize(width, height);
+  game_->bootIntoLevelAfterAdverts();  // the banner's room, as a launch has it
   restart();
   if (Camera* camera = Camera::main(*world_)) view_ = View(*camera);
   // What the interface's hit test would find, gathered once: the same items, rectangles and clips.

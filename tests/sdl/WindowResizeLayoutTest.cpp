@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "content/BannerStrip.h"
 #include "content/ScreenLayout.h"
 #include "game/support/GameFixture.h"
 #include "platform/core/Behaviour.h"
@@ -43,7 +44,9 @@ TEST_F(WindowResizeLayout, TurningTheWindowLaysTheLevelOutAgain) {
   const Vec2 screen{static_cast<float>(window->drawableWidth()), static_cast<float>(window->drawableHeight())};
   ASSERT_EQ(screen, Vec2(1280, 720));
   EXPECT_EQ(world.events().screenSize(), screen);
-  const ScreenLayout::Plan landscape = ScreenLayout::plan(screen, {12, 22}, {0, 0}, 20.0f, 60.0f);
+  const ScreenLayout::Plan landscape =
+      ScreenLayout::plan(screen, {12, 22}, {0, 0}, 20.0f, 60.0f, BannerStrip::room(world));
+  ASSERT_GT(BannerStrip::room(world), 0.0f);  // laid out about the banner, too
   ASSERT_TRUE(landscape.sideHud);
   EXPECT_FLOAT_EQ(Camera::main(world)->transform().localPosition().y, landscape.cameraHeight);
   EXPECT_FLOAT_EQ(world.find("Canvas")->getComponent<UiCanvas>()->scaleFactor(), landscape.scale);

@@ -1,6 +1,7 @@
 #include "platform/adnet/AdNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -26,6 +27,7 @@ std::shared_ptr<AdNetwork::Slot> AdNetwork::makeSlot(AdFormat format, std::strin
   auto slot = std::make_shared<Slot>();
   slot->format = format;
   slot->unitId = std::move(unitId);
+  if (format == AdFormat::Banner) banner_ = slot;
   return slot;
 }
 
@@ -60,6 +62,18 @@ bool AdNetwork::show(const std::shared_ptr<Slot>& slot) {
     if (auto s = weak.lock(); s && s->events.opening) s->events.opening();
   });
   return true;
+}
+
+bool AdNetwork::bannerShown() const {
+  const auto banner = banner_.lock();
+  return banner && banner->loaded && !banner->destroyed;
+}
+
+float AdNetwork::bannerHeight(Vec2 screen) {
+  const float dp = std::max(std::min(screen.x, screen.y), 1.0f) / 360.0f;  // pixels per dp
+  const float width = screen.x / dp, height = screen.y / dp;
+  const float most = std::max(50.0f, std::min(90.0f, std::floor(height * 0.15f)));
+  return std::round(std::clamp(std::round(width * 50.0f / 320.0f), 50.0f, most) * dp);
 }
 
 void AdNetwork::closeAdvert() {

@@ -1,7 +1,8 @@
 // A local stand-in for a mobile ad network SDK: banner, interstitial and
 // rewarded adverts with load delays, fill, failures and reachability, events
-// delivered on the main loop, and one full-screen advert at a time with a
-// countdown that the player may close early (earning nothing).
+// delivered on the main loop, a loaded banner that shows itself at the bottom of
+// the screen, and one full-screen advert at a time with a countdown that the
+// player may close early (earning nothing).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
+#include "platform/core/Math.h"
 #include "platform/device/Random.h"
 
 namespace sky {
@@ -55,6 +57,13 @@ class AdNetwork : public FrameSystem {
   const std::optional<ShowingAdvert>& showing() const { return showing_; }
   // The player presses the advert's close button.
   void closeAdvert();
+  // A banner shows itself once loaded, across the whole width of the screen at its bottom,
+  // until it is destroyed.
+  bool bannerShown() const;
+  // The height in pixels the network gives a full-width banner on a screen of `screen`
+  // pixels: 50 density-independent pixels per 320 of width, at least 50 and at most 90 or
+  // 15% of the height, on a device of 360 of them across its short side.
+  static float bannerHeight(Vec2 screen);
   // Counts of what happened, for tests and the log.
   int loadsRequested() const { return loadsRequested_; }
   int advertsShown() const { return advertsShown_; }
@@ -83,6 +92,7 @@ class AdNetwork : public FrameSystem {
   std::vector<Pending> pending_;
   std::optional<ShowingAdvert> showing_;
   std::shared_ptr<Slot> showingSlot_;
+  std::weak_ptr<Slot> banner_;  // the latest banner made
   int loadsRequested_ = 0;
   int advertsShown_ = 0;
 };
@@ -116,6 +126,8 @@ class Advert {
   AdEvents& events() { return slot_->events; }
   void load() { network_.requestLoad(slot_); }
   bool isLoaded() const { return slot_->loaded; }
+  // A load asked for and not answered yet.
+  bool isLoading() const { return slot_->loading; }
   // Shows it if loaded; returns whether it went on screen.
   bool show() { return network_.show(slot_); }
   const std::string& unitId() const { return slot_->unitId; }

@@ -1,21 +1,28 @@
 // The level scene on screens of every shape, portrait 3:4 to 9:21 and landscape 4:3 to
 // 21:9, and after live resizes: the whole field in view, every HUD item inside the window,
 // off the field and clear of the others; the panels inside the window; the first level's
-// hint clear of the plane; over every level, the home panel's texts clear of its fliers.
+// hint clear of the plane; over every level, the home panel's texts clear of its fliers;
+// and the banner's strip at the bottom over none of it, or, with no banner, no strip.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "content/BannerStrip.h"
 #include "content/LevelInfo.h"
 #include "content/LevelLibrary.h"
 #include "content/ScreenLayout.h"
 #include "game/support/GameFixture.h"
 #include "platform/render/RendererBounds.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/Canvas.h"
+#include "skins/RewardManager.h"
 
 namespace sky {
 namespace {
@@ -104,11 +111,56 @@ class ScreenLayoutTest : public testing::GameFixture {
     return found;
   }
 
+  // The banner's strip on screen; nothing while it is hidden.
+  std::optional<Rect> bannerRect() {
+    GameObject* strip = world.find("BannerStrip")->findChild("Banner");
+    if (!strip->activeInHierarchy()) return std::nullopt;
+    return strip->getComponent<RectTransform>()->screenRect();
+  }
+  // Every button and label of the level's interface, panels' too, with its path; the
+  // full-screen ones (the home panel's tap-anywhere button) left out.
+  void controls(GameObject& o, const std::string& path, std::vector<std::pair<std::string, Rect>>& out) {
+    if (o.getComponent<Button>() || o.getComponent<Text>()) {
+      const Rect r = o.getComponent<RectTransform>()->screenRect();
+      if (!inside(window(), r)) out.emplace_back(path, r);
+    }
+    for (GameObject* c : o.children()) controls(*c, path.empty() ? c->name() : path + "/" + c->name(), out);
+  }
+  // The banner at the bottom across the window, as high as the network makes it, over no
+  // control of the level, panel or home screen and over no part of the field.
+  void expectBannerClear(const Rect& fieldRect) {
+    const std::optional<Rect> banner = bannerRect();
+    ASSERT_TRUE(banner.has_value()) << "no banner shows";
+    const Vec2 screen = world.events().screenSize();
+    EXPECT_NEAR(banner->min.x, 0.0f, 0.5f);
+    EXPECT_NEAR(banner->min.y, 0.0f, 0.5f);
+    EXPECT_NEAR(banner->size.x, screen.x, 0.5f);
+    EXPECT_NEAR(banner->size.y, AdNetwork::bannerHeight(screen), 0.5f);
+    EXPECT_FALSE(overlap(*banner, fieldRect)) << "the banner " << show(*banner) << " on the field " << show(fieldRect);
+    for (const char* path : kPanels)
+      EXPECT_FALSE(overlap(*banner, rectOf(path))) << path << " " << show(rectOf(path)) << " under the banner";
+    // The gift panel's button bar, which slides up into view from below the screen, where it shows.
+    RectTransform& bar = *item("GiftPanel/Card/ButtonBar").getComponent<RectTransform>();
+    const Vec2 parked = bar.anchoredPosition();
+    bar.setAnchoredPosition({parked.x, item("GiftPanel").getComponent<RewardManager>()->buttonBarShownY});
+    std::vector<std::pair<std::string, Rect>> all;
+    controls(*world.find("Canvas"), "", all);
+    bar.setAnchoredPosition(parked);
+    ASSERT_GT(all.size(), 50u);
+    for (const auto& [path, r] : all) {
+      if (path.rfind("GiftPanel/Card/ButtonBar", 0) == 0) {
+        EXPECT_TRUE(inside(r, window())) << path << " " << show(r) << " out of the window";
+      }
+      EXPECT_FALSE(overlap(*banner, r)) << path << " " << show(r) << " under the banner";
+    }
+  }
+
   void expectLaidOut() {
     const Vec2 screen = world.events().screenSize();
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
     const Rect fieldRect = field();
     EXPECT_TRUE(inside(fieldRect, window())) << "field " << show(fieldRect);
+    expectBannerClear(fieldRect);
     std::vector<Rect> hud;
     for (const char* path : kHud) {
       const Rect r = rectOf(path);
@@ -157,7 +209,8 @@ TEST_F(ScreenLayoutTest, EveryShapeShowsTheFieldClearOfTheHud) {
 TEST_F(ScreenLayoutTest, ALiveResizeLaysTheSceneOutAgain) {
   playLevel(1);
   run.runFrames(2);
-  EXPECT_FLOAT_EQ(cameraHeight(), ScreenLayout::kTallHeight);
+  const float startHeight = cameraHeight();
+  EXPECT_GE(startHeight, ScreenLayout::kTallHeight);
   // Portrait to landscape and back through every shape, within one level scene.
   for (const Screen& s : {Screen{1280, 720}, Screen{600, 800}, Screen{2520, 1080}, Screen{900, 2100},
                           Screen{1024, 768}, Screen{540, 1080}}) {
@@ -165,7 +218,31 @@ TEST_F(ScreenLayoutTest, ALiveResizeLaysTheSceneOutAgain) {
     run.runFrames(1);
     expectLaidOut();
   }
-  EXPECT_FLOAT_EQ(cameraHeight(), ScreenLayout::kTallHeight);
+  EXPECT_FLOAT_EQ(cameraHeight(), startHeight);
+}
+
+// With no banner (none filled, or no network) there is no strip: the bottom row stands on the
+// window's edge and the field reaches into the room a banner would have taken.
+TEST_F(ScreenLayoutTest, NoBannerLeavesNoEmptyStrip) {
+  for (const bool offline : {false, true}) {
+    SCOPED_TRACE(offline ? "offline" : "no fill");
+    World w(testing::headlessOptions(3));
+    Game g(w);
+    w.events().setScreenSize(720, 1280);
+    if (offline)
+      w.device().setReachability(Device::Reachability::NotReachable);
+    else
+      w.adNetwork().settings().fill = 0.0f;
+    w.settings().setInt("isStart", 1);
+    g.bootIntoLevelAfterAdverts();
+    HeadlessRunner(w, 60).runSeconds(3.0);
+    EXPECT_FALSE(w.find("BannerStrip")->findChild("Banner")->activeSelf());
+    EXPECT_EQ(BannerStrip::room(w), 0.0f);
+    const float scale = 720.0f / ScreenLayout::kReferenceWidth;
+    EXPECT_NEAR(w.find("Canvas/RedoButton")->getComponent<RectTransform>()->screenRect().min.y, 24.0f * scale, 0.5f);
+    const float fieldBottom = Camera::main(w)->worldToScreenPoint({0, 0, -11}).y;
+    EXPECT_LT(fieldBottom, AdNetwork::bannerHeight({720, 1280}) + ScreenLayout::kBand * scale);
+  }
 }
 
 // Every shipped level, on every shape: the home panel shows over it, so its texts keep off

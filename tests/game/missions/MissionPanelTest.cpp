@@ -11,6 +11,7 @@
 #include "ads/Middleware.h"
 #include "missions/GameManager.h"
 #include "missions/Mission.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/device/DateTimeText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -358,6 +359,7 @@ TEST_F(Missions, StoredArraysOfTheWrongLengthOrKindKeepFourMissions) {
   closePanel();
   Canvas::canvasInhere->AdWatchBtn("CoinsReward");
   EXPECT_EQ(counters(), (std::vector<int>{3, 12, 1, 0}));  // stored again as four
+  world.adNetwork().closeAdvert();  // the advert it asked for, closed unwatched
 
   // An array of the other kind reads as no progress.
   world.saves().saveBoolArray("nowMissionState", {true, true, true, true});

@@ -7,6 +7,7 @@
 #include "drawing/Line.h"
 #include "field/AllPlanes.h"
 #include "field/PlaneMove.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -82,6 +83,57 @@ TEST_F(RedoAndAds, TheRedoButtonFollowsTheAdvertAfterARelease) {
   Button& redo = *Canvas::canvasInhere->adBtn[10];
   EXPECT_FALSE(redo.interactable());
   EXPECT_TRUE(redo.gameObject().findChild("AdLoad")->activeSelf());
+}
+
+// The redo button: its "AdLoad" mark follows the rewarded advert's readiness from the level's
+// start, with or without a release; it reacts only while a path can be taken back, and a
+// press with none shows no advert.
+TEST_F(RedoAndAds, TheRedoButtonFollowsTheAdvertAndWaitsForAPathToTakeBack) {
+  playLevel(3);  // the run's first rewarded advert is ready as the level starts
+  ASSERT_TRUE(ads().isLoaded);
+  Button& redo = *Canvas::canvasInhere->adBtn[10];
+  auto marked = [&redo] { return redo.gameObject().findChild("AdLoad")->activeSelf(); };
+  auto press = [&] {  // a press however it comes: a tap, or the button's handler itself
+    tap("RedoButton");
+    Canvas::canvasInhere->RefreshButton();
+    run.runFrames(2);
+  };
+  EXPECT_FALSE(marked()) << "reads \"Ad loading...\" with its advert ready";
+  EXPECT_FALSE(redo.interactable()) << "nothing to take back";
+  press();
+  EXPECT_EQ(world.adNetwork().advertsShown(), 0) << "an advert for a redo that undoes nothing";
+
+  // A tap on a plane without a drag leaves no path to take back.
+  finger.tap(now() + 0.02, screenOf(at("Red")));
+  run.runSeconds(0.3);
+  EXPECT_FALSE(redo.interactable());
+  press();
+  EXPECT_EQ(world.adNetwork().advertsShown(), 0);
+
+  runUntil(draw({at("Red"), {-3, 0, -4}, {-4, 0, -1}, {-3, 0, 2}}, now() + 0.1));
+  EXPECT_TRUE(redo.interactable());
+  EXPECT_FALSE(marked());
+  // The advert goes (shown for another button) and comes back, with no release between.
+  world.adNetwork().settings().viewerClosesAfter = 1.0f;
+  Middleware::adInhere->ShowRewardAd("CoinsReward");
+  run.runFrames(2);
+  EXPECT_TRUE(marked());
+  EXPECT_FALSE(redo.interactable());
+  run.runSeconds(2.5);  // closed, and the next one loaded
+  ASSERT_TRUE(ads().isLoaded);
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(redo.interactable());
+
+  // Taking the only path back leaves nothing more to take back.
+  watch("RefreshLevel", 6.0);
+  run.runSeconds(1.5);
+  ASSERT_TRUE(plane("Red").paintPos.empty());
+  ASSERT_TRUE(ads().isLoaded);
+  EXPECT_FALSE(marked());
+  EXPECT_FALSE(redo.interactable());
+  const int shown = world.adNetwork().advertsShown();
+  press();
+  EXPECT_EQ(world.adNetwork().advertsShown(), shown);
 }
 
 TEST_F(RedoAndAds, AnEarnedRewardPaysItsTypeAndAnEarlyCloseNothing) {
@@ -165,6 +217,7 @@ TEST_F(RedoAndAds, AnEndedLevelControllerIsNeverCalled) {
   ads().isLoaded = false;
   ads().ShowAdBtn();
   EXPECT_FALSE(Canvas::canvasInhere->adBtn[0]->interactable());
+  run.runFrames(1);  // the frame check takes the change in
   ads().isLoaded = true;
   run.runFrames(1);  // the frame check announces the change
   EXPECT_TRUE(Canvas::canvasInhere->adBtn[0]->interactable());

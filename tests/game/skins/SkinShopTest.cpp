@@ -97,9 +97,10 @@ TEST_F(SkinShop, BuyingWithExactlyTheStandardPriceStoresAtOnceAndRevealsAtTwoPoi
   tap("ShopButton");
   ASSERT_TRUE(standard().interactable());
   const Vec2 closeAt = centreOf(item("SkinPanel/Plane/gameObject/CloseButton"));
-  finger.tap(now() + 0.02, centreOf(standard().gameObject()));
+  const double tapped = now() + 0.02;
+  finger.tap(tapped, centreOf(standard().gameObject()));
   // Run frame by frame to the click.
-  while (!mask().activeSelf() && now() < 1.0) run.runFrames(1);
+  while (!mask().activeSelf() && now() < tapped + 1.0) run.runFrames(1);
   ASSERT_TRUE(mask().activeSelf());
   const double clicked = world.time().time();
   EXPECT_EQ(coins(), 0);

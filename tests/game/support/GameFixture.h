@@ -88,12 +88,13 @@ class GameFixture : public ::testing::Test {
   }
   ~GameFixture() override { SaveData::ResetForNewRun(); }
 
-  // The level scene with "LoadLevel" = n, home panel passed, and its start steps run.
+  // The level scene with "LoadLevel" = n, home panel passed, and its start steps run; the
+  // run's first adverts (the banner's among them) answered first, as in a launch.
   void playLevel(int n) {
     world.settings().setInt("LoadLevel", n);
     world.settings().setInt("LevelNum", n - 1);
     world.settings().setInt("isStart", 1);
-    game.bootIntoLevel();
+    game.bootIntoLevelAfterAdverts();
     run.runFrames(1);
   }
   // Screen pixels (bottom-left origin) of a world point, as the main camera shows it.

@@ -1,7 +1,7 @@
 // Every button label of the level scene, HUD and panels, in all five languages, drawn by
 // the game's fonts: on one line inside its rectangle, and clear of the button's icon. The
-// full-screen texts of the advert and start-up screens, on every screen shape: inside
-// their boxes and well apart.
+// full-screen texts of the advert and start-up screens and the banner's, on every screen
+// shape: inside their boxes and well apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,7 +148,7 @@ class FullScreenTextsFit : public ButtonLabelsFit, public ::testing::WithParamIn
   }
 };
 
-TEST_P(FullScreenTextsFit, AdvertAndStartUpScreensInEveryLanguage) {
+TEST_P(FullScreenTextsFit, AdvertStartUpAndBannerScreensInEveryLanguage) {
   const Screen s = GetParam();
   world.events().setScreenSize(s.w, s.h);
   world.adNetwork().settings().viewerClosesAfter = -1.0f;  // each advert stays until closed
@@ -161,6 +161,8 @@ TEST_P(FullScreenTextsFit, AdvertAndStartUpScreensInEveryLanguage) {
     expectApart(*world.find("Loading"), "the start-up screen");
 
     playLevel(1);
+    ASSERT_TRUE(world.find("BannerStrip/Banner")->activeInHierarchy());
+    expectApart(*world.find("BannerStrip"), "the banner");
     GameObject& advert = *world.find("AdvertScreen");
     walkAdvertScreens([&](const std::string& screen) { expectApart(advert, screen); });
     ASSERT_FALSE(HasFatalFailure());
