@@ -22,7 +22,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
-#include "skins/RewardManager.h"
 
 namespace sky {
 namespace {
@@ -139,13 +138,9 @@ class ScreenLayoutTest : public testing::GameFixture {
     EXPECT_FALSE(overlap(*banner, fieldRect)) << "the banner " << show(*banner) << " on the field " << show(fieldRect);
     for (const char* path : kPanels)
       EXPECT_FALSE(overlap(*banner, rectOf(path))) << path << " " << show(rectOf(path)) << " under the banner";
-    // The gift panel's button bar, which slides up into view from below the screen, where it shows.
-    RectTransform& bar = *item("GiftPanel/Card/ButtonBar").getComponent<RectTransform>();
-    const Vec2 parked = bar.anchoredPosition();
-    bar.setAnchoredPosition({parked.x, item("GiftPanel").getComponent<RewardManager>()->buttonBarShownY});
+    // The gift panel's button bar stands in view from the start.
     std::vector<std::pair<std::string, Rect>> all;
     controls(*world.find("Canvas"), "", all);
-    bar.setAnchoredPosition(parked);
     ASSERT_GT(all.size(), 50u);
     for (const auto& [path, r] : all) {
       if (path.rfind("GiftPanel/Card/ButtonBar", 0) == 0) {
