@@ -3,7 +3,9 @@
 // handle resized between labels draws every size as a fresh rasteriser does.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/text/TextRasterizer.h"
@@ -61,21 +63,32 @@ TEST(TextPrefetch, LabelsMadeAheadAreTakenNotMadeAgainAndMatchOnesMadeHere) {
   EXPECT_EQ(ahead.made().here + ahead.made().ahead, labels.size());
 }
 
+// Asked for while the thread still makes the batch, and once it has made all of it: a
+// full cache must not drop the label asked for in the batch it comes with.
 TEST(TextPrefetch, WhatTheThreadMadeStaysWithinTheCacheBound) {
-  TextRasterizer text({}, TextRasterizer::Fonts(), 4);
-  std::vector<TextRequest> many;
-  for (int i = 0; i < 20; ++i) many.push_back(request("Level " + std::to_string(i), 30));
-  text.prefetch(many);
-  text.text(many.back());  // waits for the last, so every one is made; all join the cache
-  text.text(request("Shop", 30));
-  EXPECT_LE(text.cachedTexts(), 4u);
-  EXPECT_EQ(text.madeAheadNotKept(), 0u);  // nothing held beside the cache either
-  // Ones dropped from the cache are made again, the same.
-  TextRasterizer fresh;
-  const std::vector<std::uint8_t> first = text.text(many.front())->rgba;
-  EXPECT_EQ(first, fresh.text(many.front())->rgba);
-  EXPECT_LE(text.cachedTexts(), 4u);
-  EXPECT_EQ(text.made().here + text.made().ahead, many.size() + 2);
+  for (const bool allMadeFirst : {false, true}) {
+    SCOPED_TRACE(allMadeFirst ? "asked once all are made" : "asked while they are made");
+    TextRasterizer text({}, TextRasterizer::Fonts(), 4);
+    std::vector<TextRequest> many;
+    for (int i = 0; i < 20; ++i) many.push_back(request("Level " + std::to_string(i), 30));
+    text.prefetch(many);
+    for (int i = 0; allMadeFirst && text.madeAheadNotKept() < many.size(); ++i) {
+      ASSERT_LT(i, 60000) << "the thread never made them all";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    text.text(many.back());  // made in the order asked: once the last is made, every one is
+    EXPECT_EQ(text.made().here, 0u) << "a label made ahead was made again";
+    text.text(request("Shop", 30));
+    EXPECT_LE(text.cachedTexts(), 4u);
+    EXPECT_EQ(text.madeAheadNotKept(), 0u);  // nothing held beside the cache either
+    // Ones dropped from the cache are made again, the same.
+    TextRasterizer fresh;
+    const std::vector<std::uint8_t> first = text.text(many.front())->rgba;
+    EXPECT_EQ(first, fresh.text(many.front())->rgba);
+    EXPECT_LE(text.cachedTexts(), 4u);
+    EXPECT_EQ(text.made().ahead, many.size());
+    EXPECT_EQ(text.made().here, 2u);  // the shop's label, and the first one again
+  }
 }
 
 TEST(TextPrefetch, AlreadyMadeLabelsAreNotMadeAgainAndNothingAskedIsNothingMade) {

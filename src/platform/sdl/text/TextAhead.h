@@ -25,7 +25,8 @@ class TextAhead {
   TextAhead(const TextAhead&) = delete;
   TextAhead& operator=(const TextAhead&) = delete;
 
-  // Queues `request` in `colour` under `key` unless it is queued or made already.
+  // Queues `request` in `colour` under `key` unless it is queued or made already. Queued
+  // labels are made one at a time, in the order asked.
   void ask(const std::string& key, const TextRequest& request, const Vec4& colour);
   // Makes these and throws them away: opens the fonts they need and shapes with them once
   // (the first use of a font costs about half a millisecond), before anything is asked for.

@@ -114,7 +114,7 @@ std::shared_ptr<const Bitmap> TextRasterizer::render(const TextRequest& request,
   if (request.text.empty()) return nullptr;
   const std::uint32_t rgba = packColour(colour);
   std::string key = cacheKey(request, rgba);
-  if (ahead_) keepMadeAhead();
+  if (ahead_) keepMadeAhead(key);
   if (const auto hit = index_.find(key); hit != index_.end()) {
     lru_.splice(lru_.begin(), lru_, hit->second);
     return hit->second->second;
@@ -144,8 +144,12 @@ void TextRasterizer::keep(std::string key, std::shared_ptr<const Bitmap> made) {
   }
 }
 
-void TextRasterizer::keepMadeAhead() {
-  for (auto& [key, pixels] : ahead_->takeMade()) {
+void TextRasterizer::keepMadeAhead(const std::string& wanted) {
+  auto batch = ahead_->takeMade();
+  // The label asked for now joins last: the rest of its batch must not push it out of a full
+  // cache, or it would be laid out again here.
+  std::stable_partition(batch.begin(), batch.end(), [&](const auto& m) { return m.first != wanted; });
+  for (auto& [key, pixels] : batch) {
     if (index_.count(key)) continue;
     ++made_.ahead;
     std::shared_ptr<const Bitmap> made;

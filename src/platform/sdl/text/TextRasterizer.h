@@ -93,7 +93,7 @@ class TextRasterizer : public TextSource {
   Bitmap layout(const TextRequest& request, std::uint32_t rgba);
   void report(const std::string& line);
   void keep(std::string key, std::shared_ptr<const Bitmap> made);
-  void keepMadeAhead();
+  void keepMadeAhead(const std::string& wanted = {});  // `wanted` joins the cache last
 
   Report log_;
   Fonts files_;
