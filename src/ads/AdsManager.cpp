@@ -12,7 +12,7 @@
 
 namespace sky {
 
-Handle<AdsManager> AdsManager::instance;
+Published<AdsManager> AdsManager::instance;
 
 void AdsManager::awake() {
   instance = this;

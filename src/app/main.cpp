@@ -377,6 +377,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     return 1;
   }
   sky::World& world = *session->world;
+  world.makeCurrent();  // made on the other thread: this one reads its fields from now on
   world.adNetwork().settings().viewerClosesAfter = -1.0f;  // the player closes adverts
   w.seconds = o.seconds > 0.0 ? o.seconds : (o.screenshot.empty() ? 0.0 : 3.0);
   if (!o.script.empty() && o.seconds < 0.0) w.seconds = session->scriptEnd + 5.0;

@@ -6,7 +6,7 @@
 
 namespace sky {
 
-Handle<Guide> Guide::guideInHere;
+Published<Guide> Guide::guideInHere;
 
 namespace {
 void show(const Handle<GameObject>& o, bool on) {

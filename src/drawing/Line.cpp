@@ -25,7 +25,7 @@
 
 namespace sky {
 
-Handle<Line> Line::LineInhere;
+Published<Line> Line::LineInhere;
 
 namespace {
 constexpr std::array<std::string_view, 6> kSelectable{"Red", "Blue", "Green", "Yellow", "UAV", "Cannon"};

@@ -7,7 +7,7 @@
 
 namespace sky {
 
-Handle<Key> Key::keyInHere;
+Published<Key> Key::keyInHere;
 
 void Key::awake() { keyInHere = this; }
 

@@ -8,7 +8,7 @@
 
 namespace sky {
 
-Handle<MissileTrigger> MissileTrigger::missileTriggerInhere;
+Published<MissileTrigger> MissileTrigger::missileTriggerInhere;
 
 void MissileTrigger::awake() { missileTriggerInhere = this; }
 

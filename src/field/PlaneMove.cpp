@@ -11,7 +11,7 @@
 
 namespace sky {
 
-Handle<PlaneMove> PlaneMove::PlaneMoveInhere;
+Published<PlaneMove> PlaneMove::PlaneMoveInhere;
 
 void PlaneMove::awake() { PlaneMoveInhere = this; }
 

@@ -14,7 +14,7 @@
 
 namespace sky {
 
-Handle<DailySignIn> DailySignIn::instence;
+Published<DailySignIn> DailySignIn::instence;
 
 void DailySignIn::awake() {
   if (!instence) instence = this;

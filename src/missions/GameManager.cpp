@@ -8,7 +8,7 @@
 
 namespace sky {
 
-Handle<GameManager> GameManager::instance;
+Published<GameManager> GameManager::instance;
 
 namespace {
 

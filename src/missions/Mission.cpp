@@ -14,7 +14,7 @@
 
 namespace sky {
 
-Handle<Mission> Mission::instance;
+Published<Mission> Mission::instance;
 
 namespace {
 

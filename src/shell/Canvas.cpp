@@ -22,7 +22,7 @@
 
 namespace sky {
 
-Handle<Canvas> Canvas::canvasInhere;
+Published<Canvas> Canvas::canvasInhere;
 
 void Canvas::awake() {
   canvasInhere = this;

@@ -5,7 +5,7 @@
 
 namespace sky {
 
-Handle<Loading> Loading::inhere;
+Published<Loading> Loading::inhere;
 
 void Loading::awake() {
   if (!inhere) inhere = this;

@@ -20,7 +20,7 @@
 
 namespace sky {
 
-Handle<RewardManager> RewardManager::instance;
+Published<RewardManager> RewardManager::instance;
 
 namespace {
 

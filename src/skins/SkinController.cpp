@@ -19,7 +19,7 @@
 
 namespace sky {
 
-Handle<SkinController> SkinController::instence;
+Published<SkinController> SkinController::instence;
 
 namespace {
 

@@ -60,6 +60,7 @@ float crossingGap(const Track& a, const Track& b) {
 
 GameJudge::GameJudge(const LevelData& level, int number, int width, int height)
     : number_(number), width_(width), height_(height), world_(std::make_unique<World>(judgeOptions())) {
+  const WorldLocals::Entered in = world_->enter();
   game_ = std::make_unique<Game>(*world_);
   game_->levels().use(number, level);
   world_->events().setScreenSize(width, height);
@@ -77,6 +78,7 @@ GameJudge::~GameJudge() {
 }
 
 void GameJudge::restart() {
+  const WorldLocals::Entered in = world_->enter();
   SettingsStore& s = world_->settings();
   keys::write(s, keys::LoadLevel, number_);
   keys::write(s, keys::LevelNum, number_ - 1);
@@ -100,6 +102,7 @@ GameJudge::Outcome GameJudge::play(const FingerScript& finger, double limitSecon
   if (!fresh_) restart();
   fresh_ = false;
   World& w = *world_;
+  const WorldLocals::Entered in = w.enter();  // its fields are read between its frames
   Outcome out;
   // The finger's times count from the world's start, as a touch script's do; the first
   // touch comes a frame from now.

@@ -25,6 +25,7 @@ World::World(WorldOptions options)
       adNetwork_(std::make_unique<AdNetwork>(device_, random_.seed() ^ 0x5ad5eedULL)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       events_(std::make_unique<EventSystem>(*this)) {
+  const WorldLocals::Entered entered(locals_);
   addSystem(pointer_);
   addSystem(*audio_);
   addSystem(*adNetwork_);
@@ -34,6 +35,7 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
+  const WorldLocals::Entered entered(locals_);
   // Tearing the world down runs no hooks: what they reach may already be gone.
   routines_.clear();
   systems_.clear();
@@ -60,6 +62,7 @@ void World::reportError(const std::string& message) const {
 // ---- objects ----
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
+  const WorldLocals::Entered entered(locals_);
   if (parent && parent->destroyed()) parent = nullptr;
   std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
   GameObject& o = *owned;
@@ -80,6 +83,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& World::instantiate(const Template& t, GameObject* parent) {
+  const WorldLocals::Entered entered(locals_);
   beginBuild();
   GameObject& root = createObject(t.name + "(Clone)", parent);
   if (t.build) t.build(root);
@@ -89,6 +93,7 @@ GameObject& World::instantiate(const Template& t, GameObject* parent) {
 
 GameObject& World::instantiate(const Template& t, const Vec3& position, const Quat& rotation,
                                GameObject* parent) {
+  const WorldLocals::Entered entered(locals_);
   beginBuild();
   GameObject& root = createObject(t.name + "(Clone)", parent);
   if (t.build) t.build(root);
@@ -159,6 +164,7 @@ void World::disableComponent(Component& c) {
 }
 
 void World::componentAttached(Component& c) {
+  const WorldLocals::Entered entered(locals_);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->updateSlot_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -167,6 +173,7 @@ void World::componentAttached(Component& c) {
 }
 
 void World::setComponentEnabled(Component& c, bool on) {
+  const WorldLocals::Entered entered(locals_);
   if (!c.awoken_ || !c.owner_->activeInHierarchy_ || c.destroyed()) return;
   if (on)
     wakeComponent(c);
@@ -175,6 +182,7 @@ void World::setComponentEnabled(Component& c, bool on) {
 }
 
 void World::refreshActive(GameObject& root) {
+  const WorldLocals::Entered entered(locals_);
   std::vector<GameObject*> tree;
   collectTree(root, tree);
   std::vector<Handle<GameObject>> turnedOn, turnedOff;
@@ -223,6 +231,7 @@ void World::keepAcrossLoads(GameObject& o) {
 }
 
 void World::destroy(GameObject& o, float seconds) {
+  const WorldLocals::Entered entered(locals_);
   if (o.destroyed() || o.dying_) return;
   if (seconds > 0.0f) {
     delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_.time() + static_cast<double>(seconds)});
@@ -360,6 +369,7 @@ std::string World::activeSceneName() const {
 }
 
 void World::loadSceneNow(int index) {
+  const WorldLocals::Entered entered(locals_);
   const SceneRegistry::Scene* scene = scenes_.get(index);
   if (!scene) {
     reportError("loadScene: no scene with index " + std::to_string(index) + " is registered");
@@ -392,6 +402,7 @@ void World::addSystem(FrameSystem& system) { systems_.push_back(&system); }
 void World::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
 void World::step(float realSeconds) {
+  const WorldLocals::Entered entered(locals_);
   sceneLoadedThisFrame_ = false;
   frameClock_.beginFrame(realSeconds);
   for (FrameSystem* s : systems_) s->beginFrame(*this);
@@ -443,6 +454,7 @@ void World::runPhysicsSteps() {
 }
 
 void World::applicationPaused(bool paused) {
+  const WorldLocals::Entered entered(locals_);
   if (paused == paused_) return;
   paused_ = paused;
   const std::size_t n = behaviours_.size();

@@ -1,5 +1,6 @@
 // One running game: its objects and scenes, the frame loop, time, delayed
-// calls, routines, tweens and the platform services. Two worlds never share state.
+// calls, routines, tweens and the platform services. Two worlds never share state:
+// the game's published instances and other statics are kept per world (WorldLocal).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
+#include "platform/core/WorldLocal.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioDevice.h"
@@ -138,6 +140,14 @@ class World {
   // The (simulated) ad network SDK.
   AdNetwork& adNetwork() { return *adNetwork_; }
 
+  // This thread's code reads this world's published instances and other per-world values
+  // from now on. Every entry point of the world (construction, frames, scene loads, object
+  // changes, pause) does so too; a test of two worlds calls it before reading one's fields.
+  void makeCurrent() { locals_.makeCurrent(); }
+  // The same for as long as the result lives; inside another world's code, that world's
+  // come back after (a solver's world read between its frames within a running game).
+  [[nodiscard]] WorldLocals::Entered enter() { return WorldLocals::Entered(locals_); }
+
   // Where errors of the platform are reported; the diagnostic log unless replaced.
   void onError(std::function<void(const std::string&)> report);
   void reportError(const std::string& message) const;
@@ -162,7 +172,9 @@ class World {
   void carryOutSceneLoad();
   static void collectTree(GameObject& root, std::vector<GameObject*>& out);
 
-  // Services first: objects may use them until the last one is freed.
+  // The per-world values first: they outlive everything that reads them.
+  WorldLocals locals_;
+  // Services next: objects may use them until the last one is freed.
   std::unique_ptr<Log> log_;
   std::unique_ptr<Stores> stores_;
   std::unique_ptr<Clock> clock_;

@@ -72,20 +72,22 @@ inline constexpr const char* kHeadOnLevel = R"({
     "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
   })";
 
-class GameFixture : public ::testing::Test {
- protected:
+// One game on its own headless world, with its finger. A test may hold several: each
+// reads its own world's published instances once made current (`world.makeCurrent()`).
+class HeadlessGame {
+ public:
   // `dailyTaken`: today's daily reward was taken already, so its panel does not open over
   // the level; false leaves the stores as a fresh install's.
-  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
+  explicit HeadlessGame(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
       : world(withFakeClock(headlessOptions(7, &audio), clock)), game(world, levels), run(world, 60) {
-    SaveData::ResetForNewRun();
     world.pointer().setSource(&finger);
     if (dailyTaken) {
       world.settings().setInt("NewIn", 1);
       world.settings().setString("LastTime", formatDateTime(clock->now()));
     }
   }
-  ~GameFixture() override { SaveData::ResetForNewRun(); }
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   // The level scene with "LoadLevel" = n, home panel passed, and its start steps run.
   void playLevel(int n) {
@@ -164,6 +166,12 @@ class GameFixture : public ::testing::Test {
   Game game;
   HeadlessRunner run;
   ScriptedPointer finger;
+};
+
+class GameFixture : public ::testing::Test, public HeadlessGame {
+ protected:
+  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
+      : HeadlessGame(levels, dailyTaken) {}
 };
 
 }  // namespace sky::testing
