@@ -49,6 +49,7 @@
 #include "shell/Counts.h"
 #include "shell/StoredKeys.h"
 #include "shell/WindowTitle.h"
+#include "solver/BackgroundProver.h"
 #include "solver/Solver.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
@@ -78,7 +79,7 @@ struct Options {
   float adFill = 1.0f;
   std::string levels;  // --levels DIR: its level files instead of the shipped ones
   bool autoplay = false;  // --autoplay: the game plays itself until a touch
-  std::shared_ptr<const std::map<int, sky::solver::Plan>> autoplayPlans;  // by level file number
+  std::shared_ptr<sky::solver::BackgroundProver> autoplayPlans;  // proving the levels beside the game
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -249,33 +250,33 @@ void saveRecording(const Options& o, Session& s) {
     s.world->log().warn("skylanes: {}", problem);
 }
 
-// --autoplay: a plan for every level of the folder, proven by the solver on the real game
-// before the game's own world is made (the solver plays a game of its own in this process,
-// and the two must not overlap).
+// --autoplay: a plan for every level of the folder, proven by the solver on the real game on
+// a worker thread from now on, the level on screen first (the solver's games are worlds of
+// their own, apart from the player's).
 void proveForAutoplay(Options& o, int width, int height) {
   if (!o.autoplay) return;
-  const auto started = std::chrono::steady_clock::now();
   const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
   sky::solver::SolverOptions options;
   options.width = width;
   options.height = height;
-  auto plans = std::make_shared<std::map<int, sky::solver::Plan>>();
-  const std::vector<int> numbers = sky::levelNumbersIn(dir);
-  for (int n : numbers)
-    if (sky::LevelParse parsed = sky::loadLevelFile(dir, n); parsed.level)
-      if (sky::solver::LevelProof proof = sky::solver::proveLevel(*parsed.level, n, options); proof.won)
-        plans->emplace(n, std::move(proof.plan));
-  std::cerr << "autoplay: " << plans->size() << " of " << numbers.size() << " levels proven in "
-            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
-  o.autoplayPlans = std::move(plans);
+  o.autoplayPlans = std::make_shared<sky::solver::BackgroundProver>(
+      dir, options, [](const std::string& line) { std::cerr << line + "\n"; });
 }
 
+// In the window the first level shows while its plan is proven; headless, where nothing is
+// shown, the run waits for each plan, so it plays the same every time.
 std::unique_ptr<sky::Autoplay> startAutoplay(const Options& o, sky::World& world) {
   if (!o.autoplay) return nullptr;
-  return std::make_unique<sky::Autoplay>(world, [plans = o.autoplayPlans](int level) -> std::optional<sky::solver::Plan> {
-    if (const auto it = plans->find(level); it != plans->end()) return it->second;
-    return std::nullopt;
-  });
+  const std::shared_ptr<sky::solver::BackgroundProver> plans = o.autoplayPlans;
+  sky::Autoplay::PlanPending pending;
+  if (o.headless)
+    pending = [plans](int level) {
+      plans->waitFor(level);
+      return false;
+    };
+  else
+    pending = [plans](int level) { return plans->pending(level); };
+  return std::make_unique<sky::Autoplay>(world, [plans](int level) { return plans->plan(level); }, std::move(pending));
 }
 
 int runHeadless(const Options& o, Session& s) {

@@ -62,6 +62,27 @@ TEST_F(FreshLaunch, TakesTheDailyRewardLeavesTheHomePanelAndWinsLevelAfterLevel)
   EXPECT_NE(world.find("Autoplay/Finger"), nullptr);
 }
 
+TEST_F(AutoplayTest, APlanStillBeingProvenIsWaitedForThenDrawn) {
+  bool proving = true;
+  int asked = 0;
+  Autoplay demo(
+      world,
+      [&asked](int level) {
+        ++asked;
+        return handMadePlan(level);
+      },
+      [&proving](int) { return proving; });
+  playLevel(1);
+  run.runSeconds(4.0);  // past the look at the level: the demo would have drawn by now
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(world.pointer().held());
+  EXPECT_EQ(keys::read(world.settings(), keys::LevelNum), 0);
+  proving = false;
+  run.runSeconds(6.0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(keys::read(world.settings(), keys::LevelNum), 1) << "the plan was not drawn once proven";
+}
+
 TEST_F(AutoplayTest, OpensTheGiftBoxesWhileKeysLastThenLeavesForTheNextLevel) {
   keys::write(world.settings(), keys::AllKey, 3);
   Autoplay demo(world, handMadePlan);
