@@ -137,6 +137,9 @@ struct Session {
   sky::ScriptedPointer scripted;
   double scriptEnd = 0.0;
   std::future<void> sounds;
+  ~Session() {
+    if (world && recorder) world->removeSystem(*recorder);
+  }
 };
 
 // `script` has been read already (its faults are the user's to mend before anything starts);
@@ -193,9 +196,11 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   // The window keeps the latest attempt for F9; --record keeps the whole run.
   if (!o.record.empty() || !o.headless) {
     const sky::AdSettings ads{o.adFill, o.offline};
-    s.recorder = std::make_unique<sky::TouchRecorder>(world, !o.record.empty());
+    s.recorder = std::make_unique<sky::TouchRecorder>(
+        world.pointer(), [&world] { return world.events().screenSize().y; }, !o.record.empty());
+    world.addSystem(*s.recorder);  // after the pointer, which the world added first
     s.recorder->setRunHeader(sky::runHeader(world, width, height, ads, replay.atLevel));
-    s.recorder->onAttemptStart([ads](sky::World& w) { return sky::attemptHeader(w, ads); });
+    s.recorder->onAttemptStart([ads, &world] { return sky::attemptHeader(world, ads); });
   }
   // Clips are made when first heard; the window keeps them in the cache folder between runs.
   if (!o.headless) sky::ClipSynth::setCacheFolder(o.folders.cache / "sounds");

@@ -23,9 +23,10 @@ World::World(WorldOptions options)
                                                          [this](const std::string& m) { log_->warn(m); })
                         : std::make_unique<Localisation>([this](const std::string& m) { log_->warn(m); })),
       adNetwork_(std::make_unique<AdNetwork>(device_, random_.seed() ^ 0x5ad5eedULL)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
-      events_(std::make_unique<EventSystem>(*this)) {
+      physics_(std::make_unique<PhysicsWorld>()),
+      events_(std::make_unique<EventSystem>(pointer_)) {
   const WorldLocals::Entered entered(locals_);
+  services_ = {physics_.get(), events_.get(), &frameClock_};
   addSystem(pointer_);
   addSystem(*audio_);
   addSystem(*adNetwork_);
@@ -386,7 +387,7 @@ void World::loadSceneNow(int index) {
                                         [](const DelayedDestroy& d) { return !d.object; }),
                          delayedDestroys_.end());
   freeDestroyed();
-  for (FrameSystem* s : systems_) s->sceneUnloaded(*this);
+  for (FrameSystem* s : systems_) s->sceneUnloaded();
   stores_->checkpoint();  // between scenes, so no play frame waits on it
   activeScene_ = index;
   const SceneRegistry::Builder build = scene->build;  // the registry may grow while building
@@ -405,18 +406,29 @@ void World::step(float realSeconds) {
   const WorldLocals::Entered entered(locals_);
   sceneLoadedThisFrame_ = false;
   frameClock_.beginFrame(realSeconds);
-  for (FrameSystem* s : systems_) s->beginFrame(*this);
+  for (FrameSystem* s : systems_) s->beginFrame(frameStep());
   runPendingStarts();
   runPhysicsSteps();
   runUpdates();
-  for (FrameSystem* s : systems_) s->interfaceEvents(*this);
+  for (FrameSystem* s : systems_) s->interfaceEvents(frameStep());
   scheduler_.runDue(frameClock_.time());
   routines_.tick();
   tweens_.advance(frameClock_.deltaTime());
   runDelayedDestroys();
   freeDestroyed();
   carryOutSceneLoad();
-  for (FrameSystem* s : systems_) s->endFrame(*this);
+  for (FrameSystem* s : systems_) s->endFrame(frameStep());
+}
+
+FrameStep World::frameStep() const {
+  FrameStep f;
+  f.number = frameClock_.frameCount();
+  f.seconds = frameClock_.deltaTime();
+  f.time = frameClock_.time();
+  f.realSeconds = frameClock_.unscaledDeltaTime();
+  f.realTime = frameClock_.unscaledTime();
+  f.sceneLoaded = sceneLoadedThisFrame_;
+  return f;
 }
 
 void World::setPhysicsPhase(double seconds) {
@@ -447,7 +459,8 @@ void World::runPhysicsSteps() {
       Behaviour* b = behaviours_[i];
       if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
     }
-    for (FrameSystem* s : systems_) s->physicsStep(*this, FrameClock::kFixedDeltaTime);
+    const FrameStep physicsStep = frameStep();  // its seconds: the fixed step
+    for (FrameSystem* s : systems_) s->physicsStep(physicsStep);
     frameClock_.setInPhysicsStep(false);
   }
   if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;

@@ -17,6 +17,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
 #include "platform/core/WorldLocal.h"
+#include "platform/core/WorldServices.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioDevice.h"
@@ -37,6 +38,7 @@ namespace sky {
 class Behaviour;
 class EventSystem;
 class FrameSystem;
+struct FrameStep;
 class PhysicsWorld;
 
 // What a world is made with; every field has a default fit for tests.
@@ -104,6 +106,8 @@ class World {
   PhysicsWorld& physics() { return *physics_; }
   // Interface hit tests, presses, clicks, drags and the selected element.
   EventSystem& events() { return *events_; }
+  // The services its components reach.
+  const WorldServices& services() const { return services_; }
 
   // Runs one frame of `realSeconds` (the stages are listed in docs/ARCHITECTURE.md).
   void step(float realSeconds);
@@ -170,6 +174,7 @@ class World {
   void runDelayedDestroys();
   void freeDestroyed();
   void carryOutSceneLoad();
+  FrameStep frameStep() const;
   static void collectTree(GameObject& root, std::vector<GameObject*>& out);
 
   // The per-world values first: they outlive everything that reads them.
@@ -211,6 +216,7 @@ class World {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<EventSystem> events_;
   std::vector<FrameSystem*> systems_;
+  WorldServices services_;
   std::function<void(const std::string&)> report_;
 };
 

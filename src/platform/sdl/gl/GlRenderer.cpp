@@ -604,13 +604,6 @@ bool GlRenderer::shaking() const { return impl_->shakeLeft > 0.0f; }
 
 const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
-void GlRenderer::endFrame(World& world) {
-  if (world.sceneLoadedThisFrame())
-    prefetchLabels(world);  // the new scene's labels are made during its start steps
-  else
-    draw(world);
-}
-
 void GlRenderer::draw(World& world) {
   Impl& d = *impl_;
   // At most one frame queued behind the one being drawn: software GL keeps every queued
