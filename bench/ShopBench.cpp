@@ -16,6 +16,7 @@
 #include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
 #include "platform/sdl/text/TextRasterizer.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
 

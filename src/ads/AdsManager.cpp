@@ -7,6 +7,8 @@
 #include "missions/Mission.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 #include "skins/RewardManager.h"
 

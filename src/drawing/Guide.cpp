@@ -1,6 +1,7 @@
 #include "drawing/Guide.h"
 
 #include "platform/core/World.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -3,6 +3,8 @@
 #include "audio/SoundManager.h"
 #include "field/CoinCollect.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 
 namespace sky {

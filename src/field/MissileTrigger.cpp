@@ -5,6 +5,7 @@
 
 #include "field/CrashSequence.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 
 namespace sky {
 

@@ -5,6 +5,10 @@
 
 #include "field/AllPlaneWin.h"
 #include "platform/core/World.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
 #include "shell/Counts.h"
 

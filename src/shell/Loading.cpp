@@ -1,6 +1,7 @@
 #include "shell/Loading.h"
 
 #include "platform/core/World.h"
+#include "platform/tween/TweenManager.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {

@@ -4,41 +4,66 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FrameSystem.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/device/SystemClock.h"
+#include "platform/input/Pointer.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/store/Stores.h"
+#include "platform/text/Localisation.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/RoutineRunner.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
 namespace sky {
+
+WorldOptions::WorldOptions() = default;
+WorldOptions::WorldOptions(WorldOptions&&) noexcept = default;
+WorldOptions& WorldOptions::operator=(WorldOptions&&) noexcept = default;
+WorldOptions::~WorldOptions() = default;
 
 World::World(WorldOptions options)
     : log_(options.log ? std::move(options.log) : Log::forTests()),
       stores_(options.dataDir ? Stores::open(*options.dataDir, *log_) : Stores::inMemory(*log_)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
-      random_(options.seed ? *options.seed : Random::freshSeed()),
+      random_(std::make_unique<Random>(options.seed ? *options.seed : Random::freshSeed())),
+      device_(std::make_unique<Device>()),
       silentAudio_(options.audio ? nullptr : std::make_unique<HeadlessAudio>()),
       audio_(std::make_unique<AudioDevice>(options.audio ? *options.audio : *silentAudio_)),
       localisation_(options.stringsDir
                         ? std::make_unique<Localisation>(*options.stringsDir,
                                                          [this](const std::string& m) { log_->warn(m); })
                         : std::make_unique<Localisation>([this](const std::string& m) { log_->warn(m); })),
-      adNetwork_(std::make_unique<AdNetwork>(device_, random_.seed() ^ 0x5ad5eedULL)),
+      adNetwork_(std::make_unique<AdNetwork>(*device_, random_->seed() ^ 0x5ad5eedULL)),
+      frameClock_(std::make_unique<FrameClock>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      routines_(std::make_unique<RoutineRunner>(*frameClock_)),
+      tweens_(std::make_unique<TweenManager>(*frameClock_)),
+      pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      events_(std::make_unique<EventSystem>(pointer_)) {
+      events_(std::make_unique<EventSystem>(*pointer_)) {
   const WorldLocals::Entered entered(locals_);
-  services_ = {physics_.get(), events_.get(), &frameClock_};
-  addSystem(pointer_);
+  services_ = {physics_.get(), events_.get(), frameClock_.get()};
+  addSystem(*pointer_);
   addSystem(*audio_);
   addSystem(*adNetwork_);
   addSystem(*physics_);
   addSystem(*events_);
-  routines_.onError([this](const std::string& m) { reportError(m); });
+  routines_->onError([this](const std::string& m) { reportError(m); });
 }
 
 World::~World() {
   const WorldLocals::Entered entered(locals_);
   // Tearing the world down runs no hooks: what they reach may already be gone.
-  routines_.clear();
+  routines_->clear();
   systems_.clear();
   for (auto& o : objects_) {
     o->life_->alive = false;
@@ -50,6 +75,10 @@ World::~World() {
   behaviours_.clear();
   objects_.clear();
 }
+
+SettingsStore& World::settings() { return stores_->settings(); }
+
+SaveStore& World::saves() { return stores_->saves(); }
 
 void World::onError(std::function<void(const std::string&)> report) { report_ = std::move(report); }
 
@@ -199,7 +228,7 @@ void World::refreshActive(GameObject& root) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       disableComponent(c);
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(*b);
+      if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_->stopAll(*b);
     }
   }
   for (auto& h : turnedOn)
@@ -235,7 +264,7 @@ void World::destroy(GameObject& o, float seconds) {
   const WorldLocals::Entered entered(locals_);
   if (o.destroyed() || o.dying_) return;
   if (seconds > 0.0f) {
-    delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_.time() + static_cast<double>(seconds)});
+    delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_->time() + static_cast<double>(seconds)});
     return;
   }
   destroyNow(o);
@@ -264,8 +293,8 @@ void World::destroyNow(GameObject& root) {
     for (auto& c : o->components_) {
       c->life_->alive = false;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        scheduler_.cancel(*b);
-        routines_.stopAll(*b);
+        scheduler_->cancel(*b);
+        routines_->stopAll(*b);
         if (b->updateSlot_ < behaviours_.size() && behaviours_[b->updateSlot_] == b) {
           behaviours_[b->updateSlot_] = nullptr;
           behaviourHoles_ = true;
@@ -405,15 +434,15 @@ void World::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
 void World::step(float realSeconds) {
   const WorldLocals::Entered entered(locals_);
   sceneLoadedThisFrame_ = false;
-  frameClock_.beginFrame(realSeconds);
+  frameClock_->beginFrame(realSeconds);
   for (FrameSystem* s : systems_) s->beginFrame(frameStep());
   runPendingStarts();
   runPhysicsSteps();
   runUpdates();
   for (FrameSystem* s : systems_) s->interfaceEvents(frameStep());
-  scheduler_.runDue(frameClock_.time());
-  routines_.tick();
-  tweens_.advance(frameClock_.deltaTime());
+  scheduler_->runDue(frameClock_->time());
+  routines_->tick();
+  tweens_->advance(frameClock_->deltaTime());
   runDelayedDestroys();
   freeDestroyed();
   carryOutSceneLoad();
@@ -422,11 +451,11 @@ void World::step(float realSeconds) {
 
 FrameStep World::frameStep() const {
   FrameStep f;
-  f.number = frameClock_.frameCount();
-  f.seconds = frameClock_.deltaTime();
-  f.time = frameClock_.time();
-  f.realSeconds = frameClock_.unscaledDeltaTime();
-  f.realTime = frameClock_.unscaledTime();
+  f.number = frameClock_->frameCount();
+  f.seconds = frameClock_->deltaTime();
+  f.time = frameClock_->time();
+  f.realSeconds = frameClock_->unscaledDeltaTime();
+  f.realTime = frameClock_->unscaledTime();
   f.sceneLoaded = sceneLoadedThisFrame_;
   return f;
 }
@@ -449,11 +478,11 @@ void World::runPendingStarts() {
 
 void World::runPhysicsSteps() {
   constexpr double kSlack = 1e-7;  // so that 50 frames of 0.02 s make exactly 50 steps
-  physicsAccumulator_ += static_cast<double>(frameClock_.deltaTime());
+  physicsAccumulator_ += static_cast<double>(frameClock_->deltaTime());
   const double step = FrameClock::kFixedDeltaTime;
   while (physicsAccumulator_ + kSlack >= step) {
     physicsAccumulator_ -= step;
-    frameClock_.setInPhysicsStep(true);
+    frameClock_->setInPhysicsStep(true);
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
@@ -461,7 +490,7 @@ void World::runPhysicsSteps() {
     }
     const FrameStep physicsStep = frameStep();  // its seconds: the fixed step
     for (FrameSystem* s : systems_) s->physicsStep(physicsStep);
-    frameClock_.setInPhysicsStep(false);
+    frameClock_->setInPhysicsStep(false);
   }
   if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 }
@@ -487,7 +516,7 @@ void World::runUpdates() {
 
 void World::runDelayedDestroys() {
   if (delayedDestroys_.empty()) return;
-  const double now = frameClock_.time() + 1e-6;  // float frame times round
+  const double now = frameClock_->time() + 1e-6;  // float frame times round
   std::vector<Handle<GameObject>> due;
   std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
     if (!d.object) return true;

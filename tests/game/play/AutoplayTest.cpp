@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "content/Autoplay.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/input/Pointer.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 

@@ -4,8 +4,12 @@
 
 #include "content/GameScenes.h"
 #include "content/Replay.h"
+#include "platform/device/Log.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchScript.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/StoredKeys.h"

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "field/AllPlaneWin.h"
+#include "platform/store/SettingsStore.h"
 #include "shell/Canvas.h"
 #include "skins/SaveData.h"
 

@@ -3,6 +3,7 @@
 #include "game/support/GameFixture.h"
 
 #include "content/LevelFile.h"
+#include "platform/store/SettingsStore.h"
 #include "shell/Canvas.h"
 #include "solver/BackgroundProver.h"
 #include "solver/Solver.h"

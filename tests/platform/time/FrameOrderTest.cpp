@@ -5,6 +5,8 @@
 #include "platform/core/FrameSystem.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/time/FrameClock.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {

@@ -21,6 +21,7 @@
 #include "platform/sdl/gl/GlShaders.h"
 #include "platform/sdl/gl/GlSpriteBatch.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 
