@@ -17,7 +17,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/Stores.h"
 #include "platform/text/Localisation.h"
-#include "platform/time/FrameClock.h"
 #include "platform/time/RoutineRunner.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenManager.h"
@@ -43,15 +42,14 @@ World::World(WorldOptions options)
                                                          [this](const std::string& m) { log_->warn(m); })
                         : std::make_unique<Localisation>([this](const std::string& m) { log_->warn(m); })),
       adNetwork_(std::make_unique<AdNetwork>(*device_, random_->seed() ^ 0x5ad5eedULL)),
-      frameClock_(std::make_unique<FrameClock>()),
       scheduler_(std::make_unique<Scheduler>()),
-      routines_(std::make_unique<RoutineRunner>(*frameClock_)),
-      tweens_(std::make_unique<TweenManager>(*frameClock_)),
+      routines_(std::make_unique<RoutineRunner>(frameClock_)),
+      tweens_(std::make_unique<TweenManager>(frameClock_)),
       pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
       events_(std::make_unique<EventSystem>(*pointer_)) {
   const WorldLocals::Entered entered(locals_);
-  services_ = {physics_.get(), events_.get(), frameClock_.get()};
+  services_ = {physics_.get(), events_.get(), &frameClock_};
   addSystem(*pointer_);
   addSystem(*audio_);
   addSystem(*adNetwork_);
@@ -264,7 +262,7 @@ void World::destroy(GameObject& o, float seconds) {
   const WorldLocals::Entered entered(locals_);
   if (o.destroyed() || o.dying_) return;
   if (seconds > 0.0f) {
-    delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_->time() + static_cast<double>(seconds)});
+    delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_.time() + static_cast<double>(seconds)});
     return;
   }
   destroyNow(o);
@@ -434,28 +432,30 @@ void World::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
 void World::step(float realSeconds) {
   const WorldLocals::Entered entered(locals_);
   sceneLoadedThisFrame_ = false;
-  frameClock_->beginFrame(realSeconds);
-  for (FrameSystem* s : systems_) s->beginFrame(frameStep());
+  frameClock_.beginFrame(realSeconds);
+  const FrameStep frame = frameStep();
+  for (FrameSystem* s : systems_) s->beginFrame(frame);
   runPendingStarts();
   runPhysicsSteps();
   runUpdates();
-  for (FrameSystem* s : systems_) s->interfaceEvents(frameStep());
-  scheduler_->runDue(frameClock_->time());
+  for (FrameSystem* s : systems_) s->interfaceEvents(frame);
+  scheduler_->runDue(frameClock_.time());
   routines_->tick();
-  tweens_->advance(frameClock_->deltaTime());
+  tweens_->advance(frameClock_.deltaTime());
   runDelayedDestroys();
   freeDestroyed();
   carryOutSceneLoad();
-  for (FrameSystem* s : systems_) s->endFrame(frameStep());
+  const FrameStep ended = frameStep();  // knows whether a scene was loaded
+  for (FrameSystem* s : systems_) s->endFrame(ended);
 }
 
 FrameStep World::frameStep() const {
   FrameStep f;
-  f.number = frameClock_->frameCount();
-  f.seconds = frameClock_->deltaTime();
-  f.time = frameClock_->time();
-  f.realSeconds = frameClock_->unscaledDeltaTime();
-  f.realTime = frameClock_->unscaledTime();
+  f.number = frameClock_.frameCount();
+  f.seconds = frameClock_.deltaTime();
+  f.time = frameClock_.time();
+  f.realSeconds = frameClock_.unscaledDeltaTime();
+  f.realTime = frameClock_.unscaledTime();
   f.sceneLoaded = sceneLoadedThisFrame_;
   return f;
 }
@@ -478,11 +478,11 @@ void World::runPendingStarts() {
 
 void World::runPhysicsSteps() {
   constexpr double kSlack = 1e-7;  // so that 50 frames of 0.02 s make exactly 50 steps
-  physicsAccumulator_ += static_cast<double>(frameClock_->deltaTime());
+  physicsAccumulator_ += static_cast<double>(frameClock_.deltaTime());
   const double step = FrameClock::kFixedDeltaTime;
   while (physicsAccumulator_ + kSlack >= step) {
     physicsAccumulator_ -= step;
-    frameClock_->setInPhysicsStep(true);
+    frameClock_.setInPhysicsStep(true);
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
@@ -490,7 +490,7 @@ void World::runPhysicsSteps() {
     }
     const FrameStep physicsStep = frameStep();  // its seconds: the fixed step
     for (FrameSystem* s : systems_) s->physicsStep(physicsStep);
-    frameClock_->setInPhysicsStep(false);
+    frameClock_.setInPhysicsStep(false);
   }
   if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 }
@@ -516,7 +516,7 @@ void World::runUpdates() {
 
 void World::runDelayedDestroys() {
   if (delayedDestroys_.empty()) return;
-  const double now = frameClock_->time() + 1e-6;  // float frame times round
+  const double now = frameClock_.time() + 1e-6;  // float frame times round
   std::vector<Handle<GameObject>> due;
   std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
     if (!d.object) return true;

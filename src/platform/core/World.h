@@ -2,6 +2,7 @@
 // calls, routines, tweens and the platform services. Two worlds never share state:
 // the game's published instances and other statics are kept per world (WorldLocal).
 // The services are named here, not included: a file includes the header of each it uses.
+// The frame clock is the frame loop's own (read by every behaviour, every frame).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/WorldLocal.h"
 #include "platform/core/WorldServices.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 
@@ -30,7 +32,6 @@ class Behaviour;
 class Clock;
 class Device;
 class EventSystem;
-class FrameClock;
 class FrameSystem;
 struct FrameStep;
 class Localisation;
@@ -104,8 +105,8 @@ class World {
   Resources& resources() { return resources_; }
 
   // Time and scheduling.
-  FrameClock& time() { return *frameClock_; }
-  const FrameClock& time() const { return *frameClock_; }
+  FrameClock& time() { return frameClock_; }
+  const FrameClock& time() const { return frameClock_; }
   Scheduler& scheduler() { return *scheduler_; }
   RoutineRunner& routines() { return *routines_; }
   TweenManager& tweens() { return *tweens_; }
@@ -216,7 +217,7 @@ class World {
   std::optional<int> pendingLoad_;
   bool sceneLoadedThisFrame_ = false;
 
-  std::unique_ptr<FrameClock> frameClock_;
+  FrameClock frameClock_;
   double physicsAccumulator_ = 0.0;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<RoutineRunner> routines_;

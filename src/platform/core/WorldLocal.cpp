@@ -66,10 +66,12 @@ void WorldLocals::makeCurrent() {
 }
 
 WorldLocals::Entered::Entered(WorldLocals& locals) : outer_(current_) {
-  if (tDepth++ == 0)
-    locals.makeCurrent();
-  else
+  // Outermost, the current registry is the last one entered: entering it again changes nothing.
+  if (tDepth++ == 0) {
+    if (current_ != &locals) locals.makeCurrent();
+  } else {
     current_ = &locals;
+  }
 }
 
 WorldLocals::Entered::~Entered() {

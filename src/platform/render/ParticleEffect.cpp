@@ -98,6 +98,9 @@ void ParticleEffect::simulate(float seconds) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleEffect::update() { simulate(services().clock->deltaTime()); }
+void ParticleEffect::update() {
+  if (particles_.empty()) return;  // most effects wait for their burst
+  simulate(services().clock->deltaTime());
+}
 
 }  // namespace sky
