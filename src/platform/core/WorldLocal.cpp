@@ -16,7 +16,6 @@ struct Entry {
 // Registries entered outermost on this thread, the latest last: when the current one ends,
 // the one before it takes over (a solver's world made and ended beside a running game).
 thread_local std::vector<Entry> tEntered;
-thread_local int tDepth = 0;
 
 // Registries alive in the process, by id: one ended on another thread is never taken over.
 std::mutex liveMutex;
@@ -63,19 +62,6 @@ void WorldLocals::makeCurrent() {
   if (!tEntered.empty() && tEntered.back().id == id_) return;
   std::erase_if(tEntered, [this](const Entry& e) { return e.id == id_; });
   tEntered.push_back({this, id_});
-}
-
-WorldLocals::Entered::Entered(WorldLocals& locals) : outer_(current_) {
-  // Outermost, the current registry is the last one entered: entering it again changes nothing.
-  if (tDepth++ == 0) {
-    if (current_ != &locals) locals.makeCurrent();
-  } else {
-    current_ = &locals;
-  }
-}
-
-WorldLocals::Entered::~Entered() {
-  if (--tDepth > 0) current_ = outer_;
 }
 
 }  // namespace sky

@@ -27,8 +27,17 @@ class WorldLocals {
   // world's code gives the thread back to that world when it ends.
   class Entered {
    public:
-    explicit Entered(WorldLocals& locals);
-    ~Entered();
+    // Outermost, the current registry is the last one entered: entering it again changes nothing.
+    explicit Entered(WorldLocals& locals) : outer_(current_) {
+      if (depth_++ == 0) {
+        if (current_ != &locals) locals.makeCurrent();
+      } else {
+        current_ = &locals;
+      }
+    }
+    ~Entered() {
+      if (--depth_ > 0) current_ = outer_;
+    }
     Entered(const Entered&) = delete;
     Entered& operator=(const Entered&) = delete;
 
@@ -74,6 +83,7 @@ class WorldLocals {
   std::vector<std::unique_ptr<Value>> values_;
   std::uint64_t id_;  // never reused, unlike addresses; 0 for a thread's own
   static constinit inline thread_local WorldLocals* current_ = nullptr;
+  static constinit inline thread_local int depth_ = 0;  // entries under way on this thread
   static constinit inline std::atomic<std::size_t> slots_{0};
 };
 
