@@ -259,8 +259,8 @@ void saveRecording(const Options& o, Session& s) {
 }
 
 // --autoplay: a plan for every level of the folder, proven by the solver on the real game on
-// a worker thread from now on, the level on screen first (the solver's games are worlds of
-// their own, apart from the player's).
+// a worker thread, the level on screen first (the solver's games are worlds of their own,
+// apart from the player's). Headless it starts now; the window starts it with its first frame.
 void proveForAutoplay(Options& o, int width, int height) {
   if (!o.autoplay) return;
   const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
@@ -269,6 +269,7 @@ void proveForAutoplay(Options& o, int width, int height) {
   options.height = height;
   o.autoplayPlans = std::make_shared<sky::solver::BackgroundProver>(
       dir, options, [](const std::string& line) { std::cerr << line + "\n"; });
+  if (o.headless) o.autoplayPlans->start();
 }
 
 // In the window the first level shows while its plan is proven; headless, where nothing is
@@ -418,6 +419,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
+    if (o.autoplayPlans) o.autoplayPlans->start();  // the levels are proven while the start-up scene shows
     // Finding the sound device waited until the window showed something. With a mixer open,
     // the clips are read from their kept files, or made, before the level scene plays them.
     if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });

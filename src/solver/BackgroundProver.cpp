@@ -11,7 +11,10 @@ BackgroundProver::BackgroundProver(std::filesystem::path dir, SolverOptions opti
                                    std::function<void(const std::string&)> done)
     : dir_(std::move(dir)), options_(options), done_(std::move(done)) {
   for (int n : levelNumbersIn(dir_)) toProve_.insert(n);
-  worker_ = std::thread([this] { run(); });
+}
+
+void BackgroundProver::start() {
+  std::call_once(started_, [this] { worker_ = std::thread([this] { run(); }); });
 }
 
 BackgroundProver::~BackgroundProver() {
@@ -20,7 +23,7 @@ BackgroundProver::~BackgroundProver() {
     stopping_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 std::optional<Plan> BackgroundProver::plan(int level) const {
@@ -31,6 +34,7 @@ std::optional<Plan> BackgroundProver::plan(int level) const {
 }
 
 bool BackgroundProver::pending(int level) {
+  start();
   std::lock_guard lock(mutex_);
   if (!toProve_.contains(level)) return false;
   wanted_ = level;
@@ -38,6 +42,7 @@ bool BackgroundProver::pending(int level) {
 }
 
 void BackgroundProver::waitFor(int level) {
+  start();
   std::unique_lock lock(mutex_);
   if (!toProve_.contains(level)) return;
   wanted_ = level;

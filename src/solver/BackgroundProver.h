@@ -20,14 +20,18 @@ namespace sky::solver {
 
 class BackgroundProver {
  public:
-  // Starts at once. `done` hears one line when every level is proven, or when it stops before
-  // (from the worker thread).
+  // `done` hears one line when every level is proven, or when it stops before (from the
+  // worker thread).
   BackgroundProver(std::filesystem::path dir, SolverOptions options,
                    std::function<void(const std::string&)> done = {});
   // Stops after the level under way.
   ~BackgroundProver();
   BackgroundProver(const BackgroundProver&) = delete;
   BackgroundProver& operator=(const BackgroundProver&) = delete;
+
+  // Starts the worker thread (once); asking for a level starts it too. The window starts it
+  // with its first frame, so the start itself competes with nothing.
+  void start();
 
   // The winning plan of level file `level`; none when it is not proven (yet, or at all).
   std::optional<Plan> plan(int level) const;
@@ -49,6 +53,7 @@ class BackgroundProver {
   std::optional<int> wanted_;        // asked for by the game: proven next
   std::map<int, Plan> plans_;        // the levels won, by file number
   bool stopping_ = false;
+  std::once_flag started_;
   std::thread worker_;
 };
 
