@@ -15,7 +15,25 @@ struct Entry {
 
 // Registries entered outermost on this thread, the latest last: when the current one ends,
 // the one before it takes over (a solver's world made and ended beside a running game).
-thread_local std::vector<Entry> tEntered;
+// A plain array: a thread-local with a destructor registers it under the dynamic loader's
+// lock, which the window's thread holds for tens of milliseconds while loading its GL driver.
+struct EnteredList {
+  static constexpr int kKept = 16;  // past that, the oldest is forgotten
+  Entry entries[kKept]{};
+  int count = 0;
+
+  void erase(std::uint64_t id) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i)
+      if (entries[i].id != id) entries[kept++] = entries[i];
+    count = kept;
+  }
+  void push(const Entry& e) {
+    if (count == kKept) erase(entries[0].id);
+    entries[count++] = e;
+  }
+};
+constinit thread_local EnteredList tEntered;
 
 // Registries alive in the process, by id: one ended on another thread is never taken over.
 std::mutex liveMutex;
@@ -40,15 +58,16 @@ WorldLocals::~WorldLocals() {
     std::lock_guard lock(liveMutex);
     live.erase(id_);
   }
-  std::erase_if(tEntered, [this](const Entry& e) { return e.id == id_; });
+  tEntered.erase(id_);
   if (current_ != this) return;
   current_ = nullptr;
-  while (!tEntered.empty()) {
-    if (isLive(tEntered.back().id)) {
-      current_ = tEntered.back().locals;
+  while (tEntered.count > 0) {
+    const Entry& last = tEntered.entries[tEntered.count - 1];
+    if (isLive(last.id)) {
+      current_ = last.locals;
       return;
     }
-    tEntered.pop_back();
+    --tEntered.count;
   }
 }
 
@@ -59,9 +78,9 @@ WorldLocals& WorldLocals::threadsOwn() {
 
 void WorldLocals::makeCurrent() {
   current_ = this;
-  if (!tEntered.empty() && tEntered.back().id == id_) return;
-  std::erase_if(tEntered, [this](const Entry& e) { return e.id == id_; });
-  tEntered.push_back({this, id_});
+  if (tEntered.count > 0 && tEntered.entries[tEntered.count - 1].id == id_) return;
+  tEntered.erase(id_);
+  tEntered.push({this, id_});
 }
 
 }  // namespace sky
