@@ -1,6 +1,5 @@
 #include "platform/core/WorldLocal.h"
 
-#include <algorithm>
 #include <mutex>
 #include <unordered_set>
 
