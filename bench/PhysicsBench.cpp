@@ -12,9 +12,12 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 namespace {
+
+constexpr FrameStep kStep{.seconds = FrameClock::kFixedDeltaTime};
 
 // A 20 × 10 grid of pillars, clouds and tarmacs, and 40 movers circling over it.
 struct BusyField {
@@ -48,7 +51,7 @@ struct BusyField {
       w.physics().addSphereCollider(piece, SphereColliderDef{.radius = 0.2f});
     }
     move();
-    w.physics().physicsStep(w, 0.02f);
+    w.physics().physicsStep(kStep);
   }
 
   // Every mover goes round its own circle at 7 units a second.
@@ -68,7 +71,7 @@ void BM_PhysicsStep40Movers200Statics(benchmark::State& state) {
   std::size_t touching = 0;
   for (auto _ : state) {
     field.move();
-    w.physics().physicsStep(w, 0.02f);
+    w.physics().physicsStep(kStep);
     touching += w.physics().touchingPairCount();
   }
   state.counters["touching"] = benchmark::Counter(static_cast<double>(touching), benchmark::Counter::kAvgIterations);
@@ -80,7 +83,7 @@ void BM_PhysicsStep40Movers200StaticsAnd6Debris(benchmark::State& state) {
   World& w = *field.world;
   for (auto _ : state) {
     field.move();
-    w.physics().physicsStep(w, 0.02f);
+    w.physics().physicsStep(kStep);
   }
 }
 BENCHMARK(BM_PhysicsStep40Movers200StaticsAnd6Debris);

@@ -7,6 +7,7 @@
 #include "field/PlaneMove.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sky {
 namespace {

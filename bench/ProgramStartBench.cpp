@@ -86,11 +86,13 @@ void stop(pid_t child, int input) {
   waitpid(child, &status, 0);
 }
 
+// range(0): 0 the bare window, 1 the game, 2 the game with --autoplay (its levels proven on a
+// worker thread beside the first frames).
 void BM_ProgramStartToFirstFrame(benchmark::State& state) {
-  const bool game = state.range(0) == 1;
   const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-start-" + std::to_string(getpid()));
-  std::vector<std::string> args = game ? std::vector<std::string>{SKYLANES_PROGRAM, "--data-dir", data.string()}
-                                       : std::vector<std::string>{SKYLANES_BARE_WINDOW};
+  std::vector<std::string> args{SKYLANES_BARE_WINDOW};
+  if (state.range(0) >= 1) args = {SKYLANES_PROGRAM, "--data-dir", data.string()};
+  if (state.range(0) == 2) args.emplace_back("--autoplay");
   std::vector<std::string> env = childEnvironment();
   // One start before timing: a returning player's stores and kept shader programs exist.
   {
@@ -117,7 +119,7 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs `args` to its end, its output thrown away; false unless it exits with 0. `peakKiB`
 // gets its peak resident memory, the whole process's; `cpuMs` the CPU time it used.

@@ -11,6 +11,7 @@
 #include "content/RenderFixture.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/gl/FrameDrawer.h"
 #include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/ui/EventSystem.h"
@@ -23,15 +24,15 @@ struct Stage {
   World world;
   TextRasterizer text;
   std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<FrameDrawer> drawer;  // draws every frame
 
   explicit Stage(const SdlWindow& window) {
     renderer = std::make_unique<GlRenderer>(window.drawableWidth(), window.drawableHeight(), window.samples());
     renderer->setTextSource(&text);
     world.events().setScreenSize(window.drawableWidth(), window.drawableHeight());
     RenderFixture::build(world);
-    world.addSystem(*renderer);
+    drawer = std::make_unique<FrameDrawer>(world, *renderer);
   }
-  ~Stage() { world.removeSystem(*renderer); }
 };
 
 // One frame of the fixture: the world's frame, drawing included, until the GPU is done.

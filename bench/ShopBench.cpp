@@ -12,9 +12,11 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/gl/FrameDrawer.h"
 #include "platform/sdl/gl/GlRenderer.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
 #include "platform/sdl/text/TextRasterizer.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
 #include "skins/SkinLook.h"
@@ -29,6 +31,7 @@ struct Level {
   PictureLibrary pictures{skinLooks()};
   TextRasterizer text;
   std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<FrameDrawer> drawer;  // draws every frame
 
   explicit Level(const SdlWindow& window, bool prepared = true) {
     renderer = std::make_unique<GlRenderer>(window.drawableWidth(), window.drawableHeight(), window.samples());
@@ -38,7 +41,7 @@ struct Level {
     world.settings().setInt("isStart", 1);
     game.bootIntoLevel();
     if (Camera* camera = Camera::main(world)) camera->setScreenSize(window.drawableWidth(), window.drawableHeight());
-    world.addSystem(*renderer);
+    drawer = std::make_unique<FrameDrawer>(world, *renderer);
     for (int i = 0; i < 3; ++i) frame();  // the level's own textures and meshes, once
     if (prepared) {  // as the program does in its first second: pictures made, textures warmed
       for (const auto& n : pictures.names()) pictures.picture(n);
@@ -46,7 +49,6 @@ struct Level {
       for (std::size_t i = 0; i < pictures.names().size(); ++i) frame();
     }
   }
-  ~Level() { world.removeSystem(*renderer); }
   void frame() {
     world.step(1.0f / 60.0f);
     glFinish();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/PointerSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"

@@ -3,6 +3,8 @@
 #include "ads/AdsManager.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/time/FrameClock.h"
 
 #ifndef SKYLANES_AD_BANNER_RELEASE
 #define SKYLANES_AD_BANNER_RELEASE "skylanes-banner-release"

@@ -7,12 +7,14 @@
 #include "missions/Mission.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 #include "skins/RewardManager.h"
 
 namespace sky {
 
-Handle<AdsManager> AdsManager::instance;
+Published<AdsManager> AdsManager::instance;
 
 void AdsManager::awake() {
   instance = this;

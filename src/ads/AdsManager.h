@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
@@ -15,7 +16,7 @@ class AdMobManager;
 
 class AdsManager : public Behaviour {
  public:
-  static Handle<AdsManager> instance;
+  static Published<AdsManager> instance;
   using Handler = std::function<void(bool)>;
   using HandlerId = std::uint64_t;
 

@@ -5,7 +5,7 @@
 
 namespace sky {
 
-Handle<Middleware> Middleware::adInhere;
+Published<Middleware> Middleware::adInhere;
 
 void Middleware::ShowRewardAd(const std::string& rewardAdType) {
   if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(rewardAdType);

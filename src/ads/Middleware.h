@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class Middleware : public Behaviour {
  public:
-  static Handle<Middleware> adInhere;
+  static Published<Middleware> adInhere;
 
   void ShowRewardAd(const std::string& rewardAdType);
   void ShowInterstitialAd();

@@ -27,9 +27,10 @@
 #include "platform/core/World.h"
 #include "platform/device/DateTimeText.h"
 #include "platform/device/Device.h"
+#include "platform/device/Log.h"
 #include "platform/device/RunningClock.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/sdl/pictures/ChartPainter.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchScript.h"
@@ -38,10 +39,12 @@
 #include "platform/sdl/WindowedRunner.h"
 #include "platform/sdl/audio/SdlMixerAudio.h"
 #include "platform/sdl/gl/GlRenderer.h"
+#include "platform/sdl/pictures/ChartPainter.h"
 #include "platform/sdl/pictures/PictureLibrary.h"
 #include "platform/sdl/text/TextRasterizer.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/DataDirLock.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InterfacePrefetch.h"
 #include "platform/ui/InterfaceReport.h"
@@ -50,6 +53,7 @@
 #include "shell/StoredKeys.h"
 #include "shell/WindowTitle.h"
 #include "skins/SkinLook.h"
+#include "solver/BackgroundProver.h"
 #include "solver/Solver.h"
 
 // Sanitizer builds only: Mesa's GL driver, fontconfig and SDL keep caches for the life of
@@ -79,7 +83,7 @@ struct Options {
   float adFill = 1.0f;
   std::string levels;  // --levels DIR: its level files instead of the shipped ones
   bool autoplay = false;  // --autoplay: the game plays itself until a touch
-  std::shared_ptr<const std::map<int, sky::solver::Plan>> autoplayPlans;  // by level file number
+  std::shared_ptr<sky::solver::BackgroundProver> autoplayPlans;  // proving the levels beside the game
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -137,6 +141,9 @@ struct Session {
   sky::ScriptedPointer scripted;
   double scriptEnd = 0.0;
   std::future<void> sounds;
+  ~Session() {
+    if (world && recorder) world->removeSystem(*recorder);
+  }
 };
 
 // `script` has been read already (its faults are the user's to mend before anything starts);
@@ -193,9 +200,11 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   // The window keeps the latest attempt for F9; --record keeps the whole run.
   if (!o.record.empty() || !o.headless) {
     const sky::AdSettings ads{o.adFill, o.offline};
-    s.recorder = std::make_unique<sky::TouchRecorder>(world, !o.record.empty());
+    s.recorder = std::make_unique<sky::TouchRecorder>(
+        world.pointer(), [&world] { return world.events().screenSize().y; }, !o.record.empty());
+    world.addSystem(*s.recorder);  // after the pointer, which the world added first
     s.recorder->setRunHeader(sky::runHeader(world, width, height, ads, replay.atLevel));
-    s.recorder->onAttemptStart([ads](sky::World& w) { return sky::attemptHeader(w, ads); });
+    s.recorder->onAttemptStart([ads, &world] { return sky::attemptHeader(world, ads); });
   }
   // Clips are made when first heard; the window keeps them in the cache folder between runs.
   if (!o.headless) sky::ClipSynth::setCacheFolder(o.folders.cache / "sounds");
@@ -253,33 +262,34 @@ void saveRecording(const Options& o, Session& s) {
     s.world->log().warn("skylanes: {}", problem);
 }
 
-// --autoplay: a plan for every level of the folder, proven by the solver on the real game
-// before the game's own world is made (the solver plays a game of its own in this process,
-// and the two must not overlap).
+// --autoplay: a plan for every level of the folder, proven by the solver on the real game on
+// a worker thread, the level on screen first (the solver's games are worlds of their own,
+// apart from the player's). Headless it starts now; the window starts it with its first frame.
 void proveForAutoplay(Options& o, int width, int height) {
   if (!o.autoplay) return;
-  const auto started = std::chrono::steady_clock::now();
   const std::filesystem::path dir = o.levels.empty() ? sky::Game::assetsDir() / "levels" : std::filesystem::path(o.levels);
   sky::solver::SolverOptions options;
   options.width = width;
   options.height = height;
-  auto plans = std::make_shared<std::map<int, sky::solver::Plan>>();
-  const std::vector<int> numbers = sky::levelNumbersIn(dir);
-  for (int n : numbers)
-    if (sky::LevelParse parsed = sky::loadLevelFile(dir, n); parsed.level)
-      if (sky::solver::LevelProof proof = sky::solver::proveLevel(*parsed.level, n, options); proof.won)
-        plans->emplace(n, std::move(proof.plan));
-  std::cerr << "autoplay: " << plans->size() << " of " << numbers.size() << " levels proven in "
-            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
-  o.autoplayPlans = std::move(plans);
+  o.autoplayPlans = std::make_shared<sky::solver::BackgroundProver>(
+      dir, options, [](const std::string& line) { std::cerr << line + "\n"; });
+  if (o.headless) o.autoplayPlans->start();
 }
 
+// In the window the first level shows while its plan is proven; headless, where nothing is
+// shown, the run waits for each plan, so it plays the same every time.
 std::unique_ptr<sky::Autoplay> startAutoplay(const Options& o, sky::World& world) {
   if (!o.autoplay) return nullptr;
-  return std::make_unique<sky::Autoplay>(world, [plans = o.autoplayPlans](int level) -> std::optional<sky::solver::Plan> {
-    if (const auto it = plans->find(level); it != plans->end()) return it->second;
-    return std::nullopt;
-  });
+  const std::shared_ptr<sky::solver::BackgroundProver> plans = o.autoplayPlans;
+  sky::Autoplay::PlanPending pending;
+  if (o.headless)
+    pending = [plans](int level) {
+      plans->waitFor(level);
+      return false;
+    };
+  else
+    pending = [plans](int level) { return plans->pending(level); };
+  return std::make_unique<sky::Autoplay>(world, [plans](int level) { return plans->plan(level); }, std::move(pending));
 }
 
 int runHeadless(const Options& o, Session& s) {
@@ -381,6 +391,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     return 1;
   }
   sky::World& world = *session->world;
+  world.makeCurrent();  // made on the other thread: this one reads its fields from now on
   world.adNetwork().settings().viewerClosesAfter = -1.0f;  // the player closes adverts
   w.seconds = o.seconds > 0.0 ? o.seconds : (o.screenshot.empty() ? 0.0 : 3.0);
   if (!o.script.empty() && o.seconds < 0.0) w.seconds = session->scriptEnd + 5.0;
@@ -414,6 +425,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   w.onFirstFrame = [&world, &o, &session] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - o.started);
     world.log().info("skylanes: first frame on screen after {} ms", ms.count());
+    if (o.autoplayPlans) o.autoplayPlans->start();  // the levels are proven while the start-up scene shows
     // Finding the sound device waited until the window showed something. With a mixer open,
     // the clips are read from their kept files, or made, before the level scene plays them.
     if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });

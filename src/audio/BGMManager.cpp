@@ -7,7 +7,7 @@
 
 namespace sky {
 
-Handle<BGMManager> BGMManager::bgmManager;
+Published<BGMManager> BGMManager::bgmManager;
 
 void BGMManager::awake() {
   bgmManager = this;

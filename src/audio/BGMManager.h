@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
@@ -14,7 +15,7 @@ class AudioSource;
 
 class BGMManager : public Behaviour {
  public:
-  static Handle<BGMManager> bgmManager;
+  static Published<BGMManager> bgmManager;
   using Clip = std::shared_ptr<const AudioClip>;
 
   std::vector<Clip> audioClips;      // set with the scene; the first is the music

@@ -7,7 +7,7 @@
 
 namespace sky {
 
-Handle<SoundManager> SoundManager::SoundInhere;
+Published<SoundManager> SoundManager::SoundInhere;
 
 void SoundManager::awake() {
   SoundInhere = this;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
@@ -13,7 +14,7 @@ class AudioSource;
 
 class SoundManager : public Behaviour {
  public:
-  static Handle<SoundManager> SoundInhere;
+  static Published<SoundManager> SoundInhere;
   using Clip = std::shared_ptr<const AudioClip>;
 
   Handle<AudioSource> _audioSource;  // the manager's own source: the looping sound

@@ -9,6 +9,11 @@
 #include "platform/adnet/AdNetwork.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/input/Pointer.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Colour.h"
 #include "platform/ui/Button.h"
@@ -46,7 +51,8 @@ constexpr float kFingerSize = 130.0f;  // canvas units
 
 }  // namespace
 
-Autoplay::Autoplay(World& world, PlanSource plans) : world_(world), plans_(std::move(plans)) {
+Autoplay::Autoplay(World& world, PlanSource plans, PlanPending pending)
+    : world_(world), plans_(std::move(plans)), pending_(std::move(pending)) {
   GameObject& root = world.createObject("Autoplay");
   ui::screenCanvas(root).setSortOrder(200);  // over the adverts, too
   Image& hand = ui::image(root, "Finger", ui::Place{{0, 0}, {0, 0}, kFingertip, {-200, -200}, {kFingerSize, kFingerSize}},
@@ -169,6 +175,10 @@ bool Autoplay::drawPlan(double now) {
   }
   if (now < seenAt_ + kLook) return false;
   const int level = levelOnScreen();
+  if (!plans_cache_.contains(level) && pending_ && pending_(level)) {
+    busyUntil_ = now + 0.1;  // its plan is being proven
+    return true;
+  }
   const std::optional<solver::Plan>& plan = planFor(level);
   if (!plan || plan->strokes.empty()) {
     if (reportedNoPlan_ != level) world_.log().warn("autoplay: no plan for level {}; waiting for the player", level);

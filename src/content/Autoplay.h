@@ -25,6 +25,9 @@ class Autoplay : public PointerSource {
  public:
   // The plan for level file `level`, or none when there is no known way through it.
   using PlanSource = std::function<std::optional<solver::Plan>(int level)>;
+  // True while the plan for level file `level` is still being proven: the demo asks again
+  // shortly, and asks the source only once this says false.
+  using PlanPending = std::function<bool(int level)>;
 
   // The finger's pace, in seconds. A stroke adds one path point a frame, as the solver proved
   // the plan (about a second and a half for a path across the field); the finger rests on each
@@ -37,7 +40,7 @@ class Autoplay : public PointerSource {
   static constexpr int kTriesBeforeSkip = 2;   // then a lost level is skipped with an advert
 
   // Becomes the finger of `world` (its pointer's source) and shows the finger on screen.
-  Autoplay(World& world, PlanSource plans);
+  Autoplay(World& world, PlanSource plans, PlanPending pending = {});
   ~Autoplay() override;
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -61,6 +64,7 @@ class Autoplay : public PointerSource {
 
   World& world_;
   PlanSource plans_;
+  PlanPending pending_;
   ScriptedPointer finger_;
   PointerSource* player_ = nullptr;
   bool liftForPlayer_ = false;

@@ -17,7 +17,7 @@ std::filesystem::path Game::assetsDir() {
 }
 
 Game::Game(World& world, const std::filesystem::path& levelsDir)
-    : world_(world), levels_(std::make_unique<LevelLibrary>(levelsDir, world.log())) {
+    : world_(world), levels_(std::make_unique<LevelLibrary>(levelsDir, world.log())), screen_(world) {
   registerGame(world_, *levels_);
   createRunObjects(world_);
   world_.addSystem(screen_);

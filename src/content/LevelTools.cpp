@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
 #include "solver/LevelCurve.h"

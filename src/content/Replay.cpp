@@ -11,6 +11,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/input/TouchRecorder.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/StoredKeys.h"
 

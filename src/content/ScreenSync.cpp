@@ -12,6 +12,6 @@ void ScreenSync::apply(World& world) {
     if (cam->screenSize() != screen) cam->setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
-void ScreenSync::beginFrame(World& world) { apply(world); }
+void ScreenSync::beginFrame(const FrameStep&) { apply(world_); }
 
 }  // namespace sky

@@ -6,11 +6,17 @@
 
 namespace sky {
 
+class World;
+
 class ScreenSync : public FrameSystem {
  public:
-  void beginFrame(World& world) override;
+  explicit ScreenSync(World& world) : world_(world) {}
+  void beginFrame(const FrameStep& frame) override;
   // Also right away, for code that asks before the first frame.
   static void apply(World& world);
+
+ private:
+  World& world_;
 };
 
 }  // namespace sky

@@ -1,6 +1,7 @@
 #include "content/UiKit.h"
 
 #include "platform/core/World.h"
+#include "platform/text/Localisation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -1,12 +1,13 @@
 #include "drawing/Guide.h"
 
 #include "platform/core/World.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sky {
 
-Handle<Guide> Guide::guideInHere;
+Published<Guide> Guide::guideInHere;
 
 namespace {
 void show(const Handle<GameObject>& o, bool on) {

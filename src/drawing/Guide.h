@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class Guide : public Behaviour {
  public:
-  static Handle<Guide> guideInHere;
+  static Published<Guide> guideInHere;
 
   Handle<GameObject> GuidePanel;  // holds the hints
   Handle<GameObject> hand;        // the pointing hand

@@ -13,6 +13,8 @@
 #include "field/UFOControl.h"
 #include "field/pillar.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/input/Pointer.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -25,7 +27,7 @@
 
 namespace sky {
 
-Handle<Line> Line::LineInhere;
+Published<Line> Line::LineInhere;
 
 namespace {
 constexpr std::array<std::string_view, 6> kSelectable{"Red", "Blue", "Green", "Yellow", "UAV", "Cannon"};

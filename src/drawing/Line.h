@@ -11,6 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Published.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -22,7 +23,7 @@ class PlaneMove;
 
 class Line : public Behaviour {
  public:
-  static Handle<Line> LineInhere;
+  static Published<Line> LineInhere;
   static constexpr float kMaxRay = 100.0f;
   static constexpr float kSpacing = 0.12f;  // a point is added once the finger moves farther
   // Paths are drawn at a height above the field's floor: where the finger's ray crosses that

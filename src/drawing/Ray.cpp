@@ -10,7 +10,7 @@
 
 namespace sky::drawing {
 
-Handle<Ray> Ray::RayInhere;
+Published<Ray> Ray::RayInhere;
 
 void Ray::awake() { RayInhere = this; }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Published.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -16,7 +17,7 @@ namespace sky::drawing {
 
 class Ray : public Behaviour {
  public:
-  static Handle<Ray> RayInhere;
+  static Published<Ray> RayInhere;
   static constexpr float kMaxDistance = 200.0f;
   static constexpr float kRaise = 0.15f;
 

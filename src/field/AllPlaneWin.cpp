@@ -6,7 +6,7 @@
 
 namespace sky {
 
-Handle<AllPlaneWin> AllPlaneWin::JudgeInHere;
+Published<AllPlaneWin> AllPlaneWin::JudgeInHere;
 
 void AllPlaneWin::awake() {
   JudgeInHere = this;

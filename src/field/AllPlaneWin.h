@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
@@ -12,7 +13,7 @@ class PlaneTrigger;
 
 class AllPlaneWin : public Behaviour {
  public:
-  static Handle<AllPlaneWin> JudgeInHere;
+  static Published<AllPlaneWin> JudgeInHere;
 
   std::vector<Handle<PlaneTrigger>> PlaneAllWin;  // triggers of the planes shown
 

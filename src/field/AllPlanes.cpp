@@ -4,7 +4,7 @@
 
 namespace sky {
 
-Handle<AllPlanes> AllPlanes::PlaneInhereNow;
+Published<AllPlanes> AllPlanes::PlaneInhereNow;
 
 namespace {
 std::vector<Handle<GameObject>> activeWithTag(World& w, const char* tag) {

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class AllPlanes : public Behaviour {
  public:
-  static Handle<AllPlanes> PlaneInhereNow;
+  static Published<AllPlanes> PlaneInhereNow;
 
   std::vector<Handle<GameObject>> allMove;  // planes, drone and missile with a path
   std::vector<Handle<GameObject>> allPillars;

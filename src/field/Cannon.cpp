@@ -7,7 +7,7 @@
 
 namespace sky {
 
-Handle<Cannon> Cannon::CannonInhere;
+Published<Cannon> Cannon::CannonInhere;
 
 void Cannon::awake() { CannonInhere = this; }
 

@@ -4,13 +4,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Published.h"
 #include "platform/core/Template.h"
 
 namespace sky {
 
 class Cannon : public Behaviour {
  public:
-  static Handle<Cannon> CannonInhere;
+  static Published<Cannon> CannonInhere;
   static constexpr float kAimHeight = 0.2f;  // the height of the point the barrel turns to
 
   const Template* missile = nullptr;   // the missile template (set with the level)

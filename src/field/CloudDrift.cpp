@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/core/World.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 
 namespace sky {

@@ -2,8 +2,10 @@
 
 #include "audio/SoundManager.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/time/FrameClock.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {

@@ -3,11 +3,13 @@
 #include "audio/SoundManager.h"
 #include "field/CoinCollect.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 
 namespace sky {
 
-Handle<Key> Key::keyInHere;
+Published<Key> Key::keyInHere;
 
 void Key::awake() { keyInHere = this; }
 

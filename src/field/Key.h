@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class Key : public Behaviour {
  public:
-  static Handle<Key> keyInHere;
+  static Published<Key> keyInHere;
 
   void onTriggerEnter(GameObject& other) override;
 

@@ -5,10 +5,11 @@
 
 #include "field/CrashSequence.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 
 namespace sky {
 
-Handle<MissileTrigger> MissileTrigger::missileTriggerInhere;
+Published<MissileTrigger> MissileTrigger::missileTriggerInhere;
 
 void MissileTrigger::awake() { missileTriggerInhere = this; }
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class MissileTrigger : public Behaviour {
  public:
-  static Handle<MissileTrigger> missileTriggerInhere;
+  static Published<MissileTrigger> missileTriggerInhere;
 
   bool isDead = false;  // guards the handler; nothing sets it
   bool isBoom = false;  // exploding; cleared 1 s after the missile hides

@@ -5,13 +5,15 @@
 #include "field/CrashSequence.h"
 #include "field/MissileTrigger.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/tween/TweenManager.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
 
-Handle<PlaneMove> PlaneMove::PlaneMoveInhere;
+Published<PlaneMove> PlaneMove::PlaneMoveInhere;
 
 void PlaneMove::awake() { PlaneMoveInhere = this; }
 

@@ -7,13 +7,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Published.h"
 #include "platform/tween/Tween.h"
 
 namespace sky {
 
 class PlaneMove : public Behaviour {
  public:
-  static Handle<PlaneMove> PlaneMoveInhere;
+  static Published<PlaneMove> PlaneMoveInhere;
   static constexpr float kSpeed = 7.0f;  // world units per second
   static constexpr std::size_t kPointsToFly = 4;  // shorter paths never leave the ground
 

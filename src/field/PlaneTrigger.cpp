@@ -7,7 +7,9 @@
 #include "field/PlaneMove.h"
 #include "missions/GameManager.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 
 namespace sky {

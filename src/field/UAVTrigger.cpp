@@ -5,6 +5,7 @@
 
 #include "field/CrashSequence.h"
 #include "platform/core/World.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 
 namespace sky {

@@ -4,7 +4,10 @@
 #include "field/PlaneTrigger.h"
 #include "field/UAVTrigger.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/time/FrameClock.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 

@@ -5,6 +5,10 @@
 
 #include "field/AllPlaneWin.h"
 #include "platform/core/World.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,7 +19,7 @@
 
 namespace sky {
 
-Handle<DailySignIn> DailySignIn::instence;
+Published<DailySignIn> DailySignIn::instence;
 
 void DailySignIn::awake() {
   if (!instence) instence = this;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 #include "platform/device/DateTimeText.h"
 
 namespace sky {
@@ -16,7 +17,7 @@ class Text;
 
 class DailySignIn : public Behaviour {
  public:
-  static Handle<DailySignIn> instence;
+  static Published<DailySignIn> instence;
 
   Handle<Text> coinTxet;             // the coin balance label the payout rewrites
   bool isTurn = false;               // a card may be turned now

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
 #include "shell/Counts.h"
 
 namespace sky {
 
-Handle<GameManager> GameManager::instance;
+Published<GameManager> GameManager::instance;
 
 namespace {
 

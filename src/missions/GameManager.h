@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class GameManager : public Behaviour {
  public:
-  static Handle<GameManager> instance;
+  static Published<GameManager> instance;
 
   std::vector<int> nowMissionState{0, 0, 0, 0};        // counters
   std::vector<bool> missionStateBool{false, false, false, false};  // claimed flags

@@ -6,7 +6,10 @@
 #include "ads/Middleware.h"
 #include "missions/GameManager.h"
 #include "platform/core/World.h"
+#include "platform/device/Clock.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/text/Localisation.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
 #include "shell/Counts.h"
@@ -14,7 +17,7 @@
 
 namespace sky {
 
-Handle<Mission> Mission::instance;
+Published<Mission> Mission::instance;
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "missions/MissionData.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 #include "platform/device/DateTimeText.h"
 
 namespace sky {
@@ -16,7 +17,7 @@ class Text;
 
 class Mission : public Behaviour {
  public:
-  static Handle<Mission> instance;
+  static Published<Mission> instance;
 
   MissionData missionData = MissionData::authored();
   std::vector<Handle<Text>> missionText;  // one label per row

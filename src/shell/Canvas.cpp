@@ -11,7 +11,10 @@
 #include "missions/GameManager.h"
 #include "skins/SkinController.h"
 #include "platform/core/World.h"
+#include "platform/device/Random.h"
 #include "platform/text/Localisation.h"
+#include "platform/time/FrameClock.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -22,7 +25,7 @@
 
 namespace sky {
 
-Handle<Canvas> Canvas::canvasInhere;
+Published<Canvas> Canvas::canvasInhere;
 
 void Canvas::awake() {
   canvasInhere = this;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ struct Template;
 
 class Canvas : public Behaviour {
  public:
-  static Handle<Canvas> canvasInhere;
+  static Published<Canvas> canvasInhere;
 
   // HUD and panels (set with the scene).
   Handle<Text> Coin;               // the coin balance

@@ -1,11 +1,12 @@
 #include "shell/Loading.h"
 
 #include "platform/core/World.h"
+#include "platform/tween/TweenManager.h"
 #include "shell/StoredKeys.h"
 
 namespace sky {
 
-Handle<Loading> Loading::inhere;
+Published<Loading> Loading::inhere;
 
 void Loading::awake() {
   if (!inhere) inhere = this;

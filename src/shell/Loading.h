@@ -4,12 +4,13 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
 class Loading : public Behaviour {
  public:
-  static Handle<Loading> inhere;
+  static Published<Loading> inhere;
 
   Vec3 loadingV3{0.0f};  // target local rotation of the spinner
 

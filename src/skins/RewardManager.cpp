@@ -5,6 +5,7 @@
 #include "ads/Middleware.h"
 #include "audio/SoundManager.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,7 @@
 
 namespace sky {
 
-Handle<RewardManager> RewardManager::instance;
+Published<RewardManager> RewardManager::instance;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ struct Template;
 
 class RewardManager : public Behaviour {
  public:
-  static Handle<RewardManager> instance;
+  static Published<RewardManager> instance;
 
   static constexpr int kBoxCount = 9;
   static constexpr int kKeysPerRound = 3;

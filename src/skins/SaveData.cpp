@@ -8,8 +8,8 @@
 
 namespace sky {
 
-int SaveData::finalPick = 0;
-std::vector<int> SaveData::unlockRoleSkin;
+WorldLocal<int> SaveData::finalPick{0};
+WorldLocal<std::vector<int>> SaveData::unlockRoleSkin;
 
 void SaveData::GetCurSkin(const SettingsStore& settings, Log* log) {
   finalPick = keys::read(settings, keys::FinalPick);

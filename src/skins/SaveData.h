@@ -1,10 +1,11 @@
 // The skin state shared by the shop, the gift boxes, the daily reward and the
-// level's planes: the current pick and every unlocked skin number. Static: it
-// outlives level loads.
+// level's planes: the current pick and every unlocked skin number. Static, one per
+// world: it outlives level loads.
 #pragma once
 
 #include <vector>
 
+#include "platform/core/WorldLocal.h"
 #include "skins/SkinLook.h"
 
 namespace sky {
@@ -16,8 +17,8 @@ class SaveData {
  public:
   SaveData() = delete;
 
-  static int finalPick;                     // the current skin number in memory
-  static std::vector<int> unlockRoleSkin;   // unlocked skin numbers, each once, in unlock order
+  static WorldLocal<int> finalPick;                    // the current skin number in memory
+  static WorldLocal<std::vector<int>> unlockRoleSkin;  // unlocked skin numbers, each once, in unlock order
 
   // finalPick := the stored "FinalPick". A stored number that is no skin (a damaged or
   // hand-edited store) shows skin 0 and says so in `log`; the store keeps it until a pick.
@@ -28,7 +29,7 @@ class SaveData {
   static void GetUnlockRoleSkin(int index, const std::vector<int>& target);
   // Adds target + index * 9.
   static void SetUnlockRoleSkin(int index, int target);
-  // Back to the values of a fresh program run (for tests).
+  // Back to the values of a fresh world (for tests).
   static void ResetForNewRun();
 };
 

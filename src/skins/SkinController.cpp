@@ -6,7 +6,10 @@
 #include "field/AllPlaneWin.h"
 #include "missions/DailySignIn.h"
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/json/Json.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -19,7 +22,7 @@
 
 namespace sky {
 
-Handle<SkinController> SkinController::instence;
+Published<SkinController> SkinController::instence;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Published.h"
 #include "skins/SkinData.h"
 
 namespace sky {
@@ -17,7 +18,7 @@ class Text;
 
 class SkinController : public Behaviour {
  public:
-  static Handle<SkinController> instence;
+  static Published<SkinController> instence;
 
   static constexpr int kSlotsPerPage = 9;
   static constexpr int kStandardPrice = 2000;  // page 0

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/device/Log.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"

@@ -9,10 +9,14 @@
 #include "content/LevelLibrary.h"
 #include "field/PlaneMove.h"
 #include "platform/core/World.h"
+#include "platform/device/Clock.h"
 #include "platform/device/DateTimeText.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchScript.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/DrawItem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -60,6 +64,7 @@ float crossingGap(const Track& a, const Track& b) {
 
 GameJudge::GameJudge(const LevelData& level, int number, int width, int height)
     : number_(number), width_(width), height_(height), world_(std::make_unique<World>(judgeOptions())) {
+  const WorldLocals::Entered in = world_->enter();
   game_ = std::make_unique<Game>(*world_);
   game_->levels().use(number, level);
   world_->events().setScreenSize(width, height);
@@ -78,6 +83,7 @@ GameJudge::~GameJudge() {
 }
 
 void GameJudge::restart() {
+  const WorldLocals::Entered in = world_->enter();
   SettingsStore& s = world_->settings();
   keys::write(s, keys::LoadLevel, number_);
   keys::write(s, keys::LevelNum, number_ - 1);
@@ -101,6 +107,7 @@ GameJudge::Outcome GameJudge::play(const FingerScript& finger, double limitSecon
   if (!fresh_) restart();
   fresh_ = false;
   World& w = *world_;
+  const WorldLocals::Entered in = w.enter();  // its fields are read between its frames
   Outcome out;
   // The finger's times count from the world's start, as a touch script's do; the first
   // touch comes a frame from now.

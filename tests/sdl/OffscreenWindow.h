@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/gl/FrameDrawer.h"
 #include "platform/sdl/gl/GlRenderer.h"
 #include "platform/ui/EventSystem.h"
 
@@ -29,10 +30,7 @@ class OffscreenWindow {
     if (!window_) return;
     renderer_ = std::make_unique<GlRenderer>(window_->drawableWidth(), window_->drawableHeight(), window_->samples());
     world.events().setScreenSize(window_->drawableWidth(), window_->drawableHeight());
-    world.addSystem(*renderer_);
-  }
-  ~OffscreenWindow() {
-    if (renderer_) world_.removeSystem(*renderer_);
+    drawer_ = std::make_unique<FrameDrawer>(world, *renderer_);
   }
 
   bool ok() const { return window_ != nullptr; }
@@ -54,6 +52,7 @@ class OffscreenWindow {
   std::string error_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<FrameDrawer> drawer_;  // draws every frame
 };
 
 // A path in the test binary's own folder (the build tree), for pictures kept to look at.

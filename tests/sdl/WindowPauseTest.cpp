@@ -11,6 +11,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/sdl/WindowedRunner.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {

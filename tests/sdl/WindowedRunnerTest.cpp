@@ -12,6 +12,8 @@
 #include "content/RenderFixture.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/sdl/WindowedRunner.h"
+#include "platform/input/Pointer.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/World.h"
 #include "platform/device/Device.h"
 
 namespace sky {
@@ -86,10 +85,10 @@ void AdNetwork::closeAdvert() {
   });
 }
 
-void AdNetwork::beginFrame(World& world) {
-  now_ += static_cast<double>(world.time().unscaledDeltaTime());
+void AdNetwork::beginFrame(const FrameStep& frame) {
+  now_ += static_cast<double>(frame.realSeconds);
   if (showing_) {
-    showing_->secondsShown += static_cast<double>(world.time().unscaledDeltaTime());
+    showing_->secondsShown += static_cast<double>(frame.realSeconds);
     if (!showing_->rewardEarned && showing_->secondsShown + 1e-6 >= showing_->length) {
       showing_->rewardEarned = true;
       if (showing_->format == AdFormat::Rewarded) {

@@ -69,7 +69,7 @@ class AdNetwork : public FrameSystem {
   int advertsShown() const { return advertsShown_; }
 
   // Delivers due answers and times the advert on screen; the world calls it each frame.
-  void beginFrame(World& world) override;
+  void beginFrame(const FrameStep& frame) override;
 
   // Used by the advert objects.
   struct Slot;

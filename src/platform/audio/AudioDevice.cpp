@@ -1,6 +1,5 @@
 #include "platform/audio/AudioDevice.h"
 
-#include "platform/core/World.h"
 
 namespace sky {
 
@@ -59,8 +58,8 @@ bool AudioDevice::playing(Voice voice) const {
   return ownsMusic(voice) ? backend_.musicPlaying() : backend_.playing(voice);
 }
 
-void AudioDevice::beginFrame(World& world) {
-  backend_.update(world.time().unscaledDeltaTime(), world.time().frameCount());
+void AudioDevice::beginFrame(const FrameStep& frame) {
+  backend_.update(frame.realSeconds, frame.number);
 }
 
 }  // namespace sky

@@ -35,7 +35,7 @@ class AudioDevice : public FrameSystem {
   Voice musicOwner() const { return musicOwner_; }
 
   // Advances the back end by the frame's real time, whatever the time scale.
-  void beginFrame(World& world) override;
+  void beginFrame(const FrameStep& frame) override;
 
  private:
   bool ownsMusic(Voice voice) const { return voice == musicOwner_; }

@@ -1,6 +1,8 @@
 #include "platform/core/Behaviour.h"
 
 #include "platform/core/World.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Scheduler.h"
 
 namespace sky {
 

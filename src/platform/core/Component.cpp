@@ -11,6 +11,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 World& Component::world() const { return owner_->world(); }
 
+const WorldServices& Component::services() const { return owner_->world().services(); }
+
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

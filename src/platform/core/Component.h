@@ -12,6 +12,7 @@ namespace sky {
 class GameObject;
 class Transform;
 class World;
+struct WorldServices;
 
 class Component {
  public:
@@ -23,6 +24,8 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   World& world() const;
+  // The services of its world that components use (physics, interface events, the clock).
+  const WorldServices& services() const;
 
   // The enabled flag of this component alone; switching it runs enable/disable.
   bool enabled() const { return enabled_; }

@@ -4,38 +4,64 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FrameSystem.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
 #include "platform/device/SystemClock.h"
+#include "platform/input/Pointer.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/store/Stores.h"
+#include "platform/text/Localisation.h"
+#include "platform/time/RoutineRunner.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
 namespace sky {
+
+WorldOptions::WorldOptions() = default;
+WorldOptions::WorldOptions(WorldOptions&&) noexcept = default;
+WorldOptions& WorldOptions::operator=(WorldOptions&&) noexcept = default;
+WorldOptions::~WorldOptions() = default;
 
 World::World(WorldOptions options)
     : log_(options.log ? std::move(options.log) : Log::forTests()),
       stores_(options.dataDir ? Stores::open(*options.dataDir, *log_) : Stores::inMemory(*log_)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
-      random_(options.seed ? *options.seed : Random::freshSeed()),
+      random_(std::make_unique<Random>(options.seed ? *options.seed : Random::freshSeed())),
+      device_(std::make_unique<Device>()),
       silentAudio_(options.audio ? nullptr : std::make_unique<HeadlessAudio>()),
       audio_(std::make_unique<AudioDevice>(options.audio ? *options.audio : *silentAudio_)),
       localisation_(options.stringsDir
                         ? std::make_unique<Localisation>(*options.stringsDir,
                                                          [this](const std::string& m) { log_->warn(m); })
                         : std::make_unique<Localisation>([this](const std::string& m) { log_->warn(m); })),
-      adNetwork_(std::make_unique<AdNetwork>(device_, random_.seed() ^ 0x5ad5eedULL)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
-      events_(std::make_unique<EventSystem>(*this)) {
-  addSystem(pointer_);
+      adNetwork_(std::make_unique<AdNetwork>(*device_, random_->seed() ^ 0x5ad5eedULL)),
+      scheduler_(std::make_unique<Scheduler>()),
+      routines_(std::make_unique<RoutineRunner>(frameClock_)),
+      tweens_(std::make_unique<TweenManager>(frameClock_)),
+      pointer_(std::make_unique<Pointer>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      events_(std::make_unique<EventSystem>(*pointer_)) {
+  const WorldLocals::Entered entered(locals_);
+  services_ = {physics_.get(), events_.get(), &frameClock_};
+  addSystem(*pointer_);
   addSystem(*audio_);
   addSystem(*adNetwork_);
   addSystem(*physics_);
   addSystem(*events_);
-  routines_.onError([this](const std::string& m) { reportError(m); });
+  routines_->onError([this](const std::string& m) { reportError(m); });
 }
 
 World::~World() {
+  const WorldLocals::Entered entered(locals_);
   // Tearing the world down runs no hooks: what they reach may already be gone.
-  routines_.clear();
+  routines_->clear();
   systems_.clear();
   for (auto& o : objects_) {
     o->life_->alive = false;
@@ -47,6 +73,10 @@ World::~World() {
   behaviours_.clear();
   objects_.clear();
 }
+
+SettingsStore& World::settings() { return stores_->settings(); }
+
+SaveStore& World::saves() { return stores_->saves(); }
 
 void World::onError(std::function<void(const std::string&)> report) { report_ = std::move(report); }
 
@@ -60,6 +90,7 @@ void World::reportError(const std::string& message) const {
 // ---- objects ----
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
+  const WorldLocals::Entered entered(locals_);
   if (parent && parent->destroyed()) parent = nullptr;
   std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
   GameObject& o = *owned;
@@ -80,6 +111,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& World::instantiate(const Template& t, GameObject* parent) {
+  const WorldLocals::Entered entered(locals_);
   beginBuild();
   GameObject& root = createObject(t.name + "(Clone)", parent);
   if (t.build) t.build(root);
@@ -89,6 +121,7 @@ GameObject& World::instantiate(const Template& t, GameObject* parent) {
 
 GameObject& World::instantiate(const Template& t, const Vec3& position, const Quat& rotation,
                                GameObject* parent) {
+  const WorldLocals::Entered entered(locals_);
   beginBuild();
   GameObject& root = createObject(t.name + "(Clone)", parent);
   if (t.build) t.build(root);
@@ -159,6 +192,7 @@ void World::disableComponent(Component& c) {
 }
 
 void World::componentAttached(Component& c) {
+  const WorldLocals::Entered entered(locals_);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->updateSlot_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -167,6 +201,7 @@ void World::componentAttached(Component& c) {
 }
 
 void World::setComponentEnabled(Component& c, bool on) {
+  const WorldLocals::Entered entered(locals_);
   if (!c.awoken_ || !c.owner_->activeInHierarchy_ || c.destroyed()) return;
   if (on)
     wakeComponent(c);
@@ -175,6 +210,7 @@ void World::setComponentEnabled(Component& c, bool on) {
 }
 
 void World::refreshActive(GameObject& root) {
+  const WorldLocals::Entered entered(locals_);
   std::vector<GameObject*> tree;
   collectTree(root, tree);
   std::vector<Handle<GameObject>> turnedOn, turnedOff;
@@ -190,7 +226,7 @@ void World::refreshActive(GameObject& root) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       disableComponent(c);
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(*b);
+      if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_->stopAll(*b);
     }
   }
   for (auto& h : turnedOn)
@@ -223,6 +259,7 @@ void World::keepAcrossLoads(GameObject& o) {
 }
 
 void World::destroy(GameObject& o, float seconds) {
+  const WorldLocals::Entered entered(locals_);
   if (o.destroyed() || o.dying_) return;
   if (seconds > 0.0f) {
     delayedDestroys_.push_back({Handle<GameObject>(&o), frameClock_.time() + static_cast<double>(seconds)});
@@ -254,8 +291,8 @@ void World::destroyNow(GameObject& root) {
     for (auto& c : o->components_) {
       c->life_->alive = false;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        scheduler_.cancel(*b);
-        routines_.stopAll(*b);
+        scheduler_->cancel(*b);
+        routines_->stopAll(*b);
         if (b->updateSlot_ < behaviours_.size() && behaviours_[b->updateSlot_] == b) {
           behaviours_[b->updateSlot_] = nullptr;
           behaviourHoles_ = true;
@@ -360,6 +397,7 @@ std::string World::activeSceneName() const {
 }
 
 void World::loadSceneNow(int index) {
+  const WorldLocals::Entered entered(locals_);
   const SceneRegistry::Scene* scene = scenes_.get(index);
   if (!scene) {
     reportError("loadScene: no scene with index " + std::to_string(index) + " is registered");
@@ -376,7 +414,7 @@ void World::loadSceneNow(int index) {
                                         [](const DelayedDestroy& d) { return !d.object; }),
                          delayedDestroys_.end());
   freeDestroyed();
-  for (FrameSystem* s : systems_) s->sceneUnloaded(*this);
+  for (FrameSystem* s : systems_) s->sceneUnloaded();
   stores_->checkpoint();  // between scenes, so no play frame waits on it
   activeScene_ = index;
   const SceneRegistry::Builder build = scene->build;  // the registry may grow while building
@@ -392,20 +430,34 @@ void World::addSystem(FrameSystem& system) { systems_.push_back(&system); }
 void World::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
 void World::step(float realSeconds) {
+  const WorldLocals::Entered entered(locals_);
   sceneLoadedThisFrame_ = false;
   frameClock_.beginFrame(realSeconds);
-  for (FrameSystem* s : systems_) s->beginFrame(*this);
+  const FrameStep frame = frameStep();
+  for (FrameSystem* s : systems_) s->beginFrame(frame);
   runPendingStarts();
   runPhysicsSteps();
   runUpdates();
-  for (FrameSystem* s : systems_) s->interfaceEvents(*this);
-  scheduler_.runDue(frameClock_.time());
-  routines_.tick();
-  tweens_.advance(frameClock_.deltaTime());
+  for (FrameSystem* s : systems_) s->interfaceEvents(frame);
+  scheduler_->runDue(frameClock_.time());
+  routines_->tick();
+  tweens_->advance(frameClock_.deltaTime());
   runDelayedDestroys();
   freeDestroyed();
   carryOutSceneLoad();
-  for (FrameSystem* s : systems_) s->endFrame(*this);
+  const FrameStep ended = frameStep();  // knows whether a scene was loaded
+  for (FrameSystem* s : systems_) s->endFrame(ended);
+}
+
+FrameStep World::frameStep() const {
+  FrameStep f;
+  f.number = frameClock_.frameCount();
+  f.seconds = frameClock_.deltaTime();
+  f.time = frameClock_.time();
+  f.realSeconds = frameClock_.unscaledDeltaTime();
+  f.realTime = frameClock_.unscaledTime();
+  f.sceneLoaded = sceneLoadedThisFrame_;
+  return f;
 }
 
 void World::setPhysicsPhase(double seconds) {
@@ -436,13 +488,15 @@ void World::runPhysicsSteps() {
       Behaviour* b = behaviours_[i];
       if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
     }
-    for (FrameSystem* s : systems_) s->physicsStep(*this, FrameClock::kFixedDeltaTime);
+    const FrameStep physicsStep = frameStep();  // its seconds: the fixed step
+    for (FrameSystem* s : systems_) s->physicsStep(physicsStep);
     frameClock_.setInPhysicsStep(false);
   }
   if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 }
 
 void World::applicationPaused(bool paused) {
+  const WorldLocals::Entered entered(locals_);
   if (paused == paused_) return;
   paused_ = paused;
   const std::size_t n = behaviours_.size();

@@ -1,9 +1,13 @@
 // One running game: its objects and scenes, the frame loop, time, delayed
-// calls, routines, tweens and the platform services. Two worlds never share state.
+// calls, routines, tweens and the platform services. Two worlds never share state:
+// the game's published instances and other statics are kept per world (WorldLocal).
+// The services are named here, not included: a file includes the header of each it uses.
+// The frame clock is the frame loop's own (read by every behaviour, every frame).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,30 +19,40 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
-#include "platform/adnet/AdNetwork.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/device/Clock.h"
-#include "platform/device/Device.h"
-#include "platform/device/Log.h"
-#include "platform/device/Random.h"
-#include "platform/input/Pointer.h"
-#include "platform/store/Stores.h"
-#include "platform/text/Localisation.h"
+#include "platform/core/WorldLocal.h"
+#include "platform/core/WorldServices.h"
 #include "platform/time/FrameClock.h"
-#include "platform/time/RoutineRunner.h"
-#include "platform/time/Scheduler.h"
-#include "platform/tween/TweenManager.h"
 
 namespace sky {
 
+class AdNetwork;
+class AudioBackend;
+class AudioDevice;
 class Behaviour;
+class Clock;
+class Device;
 class EventSystem;
 class FrameSystem;
+struct FrameStep;
+class Localisation;
+class Log;
 class PhysicsWorld;
+class Pointer;
+class Random;
+class RoutineRunner;
+class SaveStore;
+class Scheduler;
+class SettingsStore;
+class Stores;
+class TweenManager;
 
 // What a world is made with; every field has a default fit for tests.
 struct WorldOptions {
+  WorldOptions();
+  WorldOptions(WorldOptions&&) noexcept;
+  WorldOptions& operator=(WorldOptions&&) noexcept;
+  ~WorldOptions();
+
   std::unique_ptr<Log> log;                      // default: an in-memory log whose lines tests read
   std::optional<std::filesystem::path> dataDir;  // the stores' folder; default: stores in memory
   std::unique_ptr<Clock> clock;                  // default: the system clock
@@ -93,15 +107,17 @@ class World {
   // Time and scheduling.
   FrameClock& time() { return frameClock_; }
   const FrameClock& time() const { return frameClock_; }
-  Scheduler& scheduler() { return scheduler_; }
-  RoutineRunner& routines() { return routines_; }
-  TweenManager& tweens() { return tweens_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  RoutineRunner& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
   // The primary pointer, sampled at the start of every frame.
-  Pointer& pointer() { return pointer_; }
+  Pointer& pointer() { return *pointer_; }
   // Bodies, colliders, contact reports and ray casts.
   PhysicsWorld& physics() { return *physics_; }
   // Interface hit tests, presses, clicks, drags and the selected element.
   EventSystem& events() { return *events_; }
+  // The services its components reach.
+  const WorldServices& services() const { return services_; }
 
   // Runs one frame of `realSeconds` (the stages are listed in docs/ARCHITECTURE.md).
   void step(float realSeconds);
@@ -126,17 +142,25 @@ class World {
   // Services of the device and the stores.
   Log& log() { return *log_; }
   Stores& stores() { return *stores_; }
-  SettingsStore& settings() { return stores_->settings(); }
-  SaveStore& saves() { return stores_->saves(); }
+  SettingsStore& settings();
+  SaveStore& saves();
   Clock& clock() { return *clock_; }
-  Random& random() { return random_; }
-  Device& device() { return device_; }
+  Random& random() { return *random_; }
+  Device& device() { return *device_; }
   // Sources play through this; silent and recorded unless a back end was given.
   AudioDevice& audio() { return *audio_; }
   // The interface texts in the current language.
   Localisation& localisation() { return *localisation_; }
   // The (simulated) ad network SDK.
   AdNetwork& adNetwork() { return *adNetwork_; }
+
+  // This thread's code reads this world's published instances and other per-world values
+  // from now on. Every entry point of the world (construction, frames, scene loads, object
+  // changes, pause) does so too; a test of two worlds calls it before reading one's fields.
+  void makeCurrent() { locals_.makeCurrent(); }
+  // The same for as long as the result lives; inside another world's code, that world's
+  // come back after (a solver's world read between its frames within a running game).
+  [[nodiscard]] WorldLocals::Entered enter() { return WorldLocals::Entered(locals_); }
 
   // Where errors of the platform are reported; the diagnostic log unless replaced.
   void onError(std::function<void(const std::string&)> report);
@@ -160,14 +184,17 @@ class World {
   void runDelayedDestroys();
   void freeDestroyed();
   void carryOutSceneLoad();
+  FrameStep frameStep() const;
   static void collectTree(GameObject& root, std::vector<GameObject*>& out);
 
-  // Services first: objects may use them until the last one is freed.
+  // The per-world values first: they outlive everything that reads them.
+  WorldLocals locals_;
+  // Services next: objects may use them until the last one is freed.
   std::unique_ptr<Log> log_;
   std::unique_ptr<Stores> stores_;
   std::unique_ptr<Clock> clock_;
-  Random random_;
-  Device device_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Device> device_;
   std::unique_ptr<AudioBackend> silentAudio_;  // used when no back end was given
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Localisation> localisation_;
@@ -192,13 +219,14 @@ class World {
 
   FrameClock frameClock_;
   double physicsAccumulator_ = 0.0;
-  Scheduler scheduler_;
-  RoutineRunner routines_{frameClock_};
-  TweenManager tweens_{frameClock_};
-  Pointer pointer_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<RoutineRunner> routines_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Pointer> pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<EventSystem> events_;
   std::vector<FrameSystem*> systems_;
+  WorldServices services_;
   std::function<void(const std::string&)> report_;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/input/Pointer.h"
 
-#include "platform/core/World.h"
 
 namespace sky {
 
@@ -10,8 +9,8 @@ float Pointer::axis(std::string_view name) const {
   return 0.0f;
 }
 
-void Pointer::beginFrame(World& world) {
-  if (source_) apply(source_->sample(world.time().unscaledTime()));
+void Pointer::beginFrame(const FrameStep& frame) {
+  if (source_) apply(source_->sample(frame.realTime));
 }
 
 void Pointer::apply(const PointerSample& s) {

@@ -26,7 +26,7 @@ class Pointer : public FrameSystem {
   float axis(std::string_view name) const;
 
   // Samples the source; the world calls it at the start of every frame.
-  void beginFrame(World& world) override;
+  void beginFrame(const FrameStep& frame) override;
   // Feeds a sample directly (sources that push rather than being polled).
   void apply(const PointerSample& sample);
 

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/core/World.h"
 #include "platform/input/Pointer.h"
-#include "platform/ui/EventSystem.h"
 
 namespace sky {
 
@@ -41,16 +39,13 @@ const char* word(TouchScript::Action a) {
 
 }  // namespace
 
-TouchRecorder::TouchRecorder(World& world, bool keepWholeRun) : world_(world), keepWholeRun_(keepWholeRun) {
-  world_.addSystem(*this);  // after the pointer, which the world added first
-}
+TouchRecorder::TouchRecorder(const Pointer& pointer, ScreenHeight screenHeight, bool keepWholeRun)
+    : pointer_(pointer), screenHeight_(std::move(screenHeight)), keepWholeRun_(keepWholeRun) {}
 
-TouchRecorder::~TouchRecorder() { world_.removeSystem(*this); }
-
-void TouchRecorder::beginFrame(World& world) {
-  const Pointer& p = world.pointer();
-  const double t = world.time().unscaledTime();
-  const double height = static_cast<double>(world.events().screenSize().y);
+void TouchRecorder::beginFrame(const FrameStep& frame) {
+  const Pointer& p = pointer_;
+  const double t = frame.realTime;
+  const double height = static_cast<double>(screenHeight_());
   const double x = p.position().x, y = height - static_cast<double>(p.position().y);
   if (p.held() && !held_) {
     events_.push_back({t, TouchScript::Action::Down, x, y});
@@ -64,13 +59,13 @@ void TouchRecorder::beginFrame(World& world) {
   lastY_ = y;
 }
 
-void TouchRecorder::endFrame(World& world) {
-  if (!world.sceneLoadedThisFrame() || !attemptStart_) return;
-  std::vector<std::string> header = attemptStart_(world);
+void TouchRecorder::endFrame(const FrameStep& frame) {
+  if (!frame.sceneLoaded || !attemptStart_) return;
+  std::vector<std::string> header = attemptStart_();
   if (header.empty()) return;
   attemptStarted_ = true;
   attemptHeader_ = std::move(header);
-  attemptBase_ = world.time().unscaledTime();
+  attemptBase_ = frame.realTime;
   if (!keepWholeRun_) {
     dropped_ += events_.size();
     events_.clear();

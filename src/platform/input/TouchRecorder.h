@@ -15,15 +15,20 @@
 
 namespace sky {
 
+class Pointer;
+
 class TouchRecorder : public FrameSystem {
  public:
   // Header lines (without the "# ") for an attempt that starts now, or none when the scene
   // just loaded does not start one.
-  using AttemptStart = std::function<std::vector<std::string>(World&)>;
+  using AttemptStart = std::function<std::vector<std::string>()>;
 
-  // `keepWholeRun`: false keeps only the latest attempt's events, so memory stays small.
-  TouchRecorder(World& world, bool keepWholeRun);
-  ~TouchRecorder() override;
+  // The screen's height in pixels now (recorded points count y from the top).
+  using ScreenHeight = std::function<float()>;
+
+  // Records `pointer` once added to the world's frame systems after it. `keepWholeRun`:
+  // false keeps only the latest attempt's events, so memory stays small.
+  TouchRecorder(const Pointer& pointer, ScreenHeight screenHeight, bool keepWholeRun);
   TouchRecorder(const TouchRecorder&) = delete;
   TouchRecorder& operator=(const TouchRecorder&) = delete;
 
@@ -40,8 +45,8 @@ class TouchRecorder : public FrameSystem {
   // whole; false with one line in `problem` when it cannot be written.
   static bool save(const std::filesystem::path& path, const std::string& text, std::string& problem);
 
-  void beginFrame(World& world) override;
-  void endFrame(World& world) override;
+  void beginFrame(const FrameStep& frame) override;
+  void endFrame(const FrameStep& frame) override;
 
  private:
   struct Recorded {
@@ -51,7 +56,8 @@ class TouchRecorder : public FrameSystem {
   };
   std::string text(const std::vector<std::string>& header, std::size_t from, double base) const;
 
-  World& world_;
+  const Pointer& pointer_;
+  ScreenHeight screenHeight_;
   bool keepWholeRun_;
   std::vector<std::string> runHeader_;
   AttemptStart attemptStart_;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -54,7 +54,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-  physics_ = &world().physics();
+  physics_ = services().physics;
   physics_->colliderEnabled(*this);
 }
 

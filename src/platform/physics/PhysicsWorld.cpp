@@ -24,7 +24,7 @@ struct PhysicsWorld::Report {
   std::uint32_t otherRemovals;  // a collider switched off since then reports nothing more
 };
 
-PhysicsWorld::PhysicsWorld(World&) : scene_(std::make_unique<BulletScene>()) {}
+PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -88,9 +88,9 @@ void PhysicsWorld::bodyGone(Rigidbody& body) { scene_->bodyGone(body); }
 
 // ---- the step ----
 
-void PhysicsWorld::physicsStep(World&, float seconds) {
+void PhysicsWorld::physicsStep(const FrameStep& step) {
   scene_->sync();
-  scene_->step(seconds);
+  scene_->step(step.seconds);
   std::vector<ContactPair> touching;
   std::vector<ContactPair> crossed;
   scene_->gatherContacts(touching, crossed);
@@ -99,7 +99,7 @@ void PhysicsWorld::physicsStep(World&, float seconds) {
   if (!changes.began.empty() || !changes.ended.empty()) deliver(changes);
 }
 
-void PhysicsWorld::sceneUnloaded(World&) { pairs_.clear(); }
+void PhysicsWorld::sceneUnloaded() { pairs_.clear(); }
 
 void PhysicsWorld::deliver(const ContactPairs::Changes& changes) {
   std::vector<Report> reports;

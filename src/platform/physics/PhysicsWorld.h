@@ -32,11 +32,10 @@ namespace sky {
 class BulletScene;
 class Collider;
 class GameObject;
-class World;
 
 class PhysicsWorld : public FrameSystem {
  public:
-  explicit PhysicsWorld(World& world);
+  PhysicsWorld();
   ~PhysicsWorld() override;
 
   // The first collider on a layer of `mask` that the ray meets within `maxDistance`,
@@ -59,8 +58,8 @@ class PhysicsWorld : public FrameSystem {
   std::size_t touchingPairCount() const { return pairs_.size(); }
 
   // Frame stages.
-  void physicsStep(World& world, float seconds) override;
-  void sceneUnloaded(World& world) override;
+  void physicsStep(const FrameStep& step) override;
+  void sceneUnloaded() override;
 
  private:
   friend class Collider;

@@ -1,6 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
-#include "platform/core/World.h"
+#include "platform/core/WorldServices.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace sky {
@@ -42,7 +42,7 @@ void Rigidbody::setAngularVelocity(const Vec3& w) {
 }
 
 void Rigidbody::onEnable() {
-  physics_ = &world().physics();
+  physics_ = services().physics;
   physics_->bodyEnabled(*this);
 }
 

@@ -5,7 +5,8 @@
 #include <numbers>
 
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldServices.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 
@@ -97,6 +98,9 @@ void ParticleEffect::simulate(float seconds) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleEffect::update() { simulate(world().time().deltaTime()); }
+void ParticleEffect::update() {
+  if (particles_.empty()) return;  // most effects wait for their burst
+  simulate(services().clock->deltaTime());
+}
 
 }  // namespace sky

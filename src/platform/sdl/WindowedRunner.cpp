@@ -15,6 +15,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/gl/GlRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/input/Pointer.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 

@@ -4,7 +4,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/input/Pointer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
@@ -31,7 +30,7 @@ ScrollRect* scrollAt(GameObject& object) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) {}
+EventSystem::EventSystem(const Pointer& pointer) : pointer_(pointer) {}
 
 EventSystem::~EventSystem() = default;
 
@@ -62,27 +61,27 @@ std::vector<GameObject*> EventSystem::raycastAll(Vec2 point) {
   return hits;
 }
 
-bool EventSystem::isPointerOverInterface() { return !raycastAll(world_.pointer().position()).empty(); }
+bool EventSystem::isPointerOverInterface() { return !raycastAll(pointer_.position()).empty(); }
 
 // ---- the frame ----
 
-void EventSystem::interfaceEvents(World& world) {
+void EventSystem::interfaceEvents(const FrameStep& frame) {
   // Springs and glides first, so that a drag this frame has the last word.
-  const float seconds = world.time().unscaledDeltaTime();
+  const float seconds = frame.realSeconds;
   const std::vector<Handle<ScrollRect>> scrolls = scrolls_;
   for (const auto& h : scrolls)
     if (ScrollRect* s = h.get(); s && s->isActiveAndEnabled()) s->tick(seconds);
 
-  const Pointer& p = world.pointer();
+  const Pointer& p = pointer_;
   if (p.pressed())
     onPress(p);
   else if (p.held() && press_.active)
-    onHold(p);
+    onHold(p, seconds);
   else if (p.released() && press_.active)
     onRelease(p);
 }
 
-void EventSystem::endFrame(World&) {
+void EventSystem::endFrame(const FrameStep&) {
   // Lay out after the tweens, so that next frame's code reads current positions.
   for (UiCanvas* c : canvases()) c->layout();
 }
@@ -113,7 +112,7 @@ void EventSystem::onPress(const Pointer& p) {
   }
 }
 
-void EventSystem::onHold(const Pointer& p) {
+void EventSystem::onHold(const Pointer& p, float seconds) {
   ScrollRect* scroll = press_.scroll.get();
   if (scroll && !scroll->isActiveAndEnabled()) {
     // The scroll view went away under the finger: the drag ends unheard.
@@ -134,7 +133,7 @@ void EventSystem::onHold(const Pointer& p) {
     report(scroll->gameObject(), DragReport::Begin, begin);
     if (!press_.scroll) return;  // a report destroyed the scroll view
   }
-  press_.scroll->drag(eventFor(p), world_.time().unscaledDeltaTime());
+  press_.scroll->drag(eventFor(p), seconds);
 }
 
 // The lift moves nothing: the drag ends where the last held frame left it.
@@ -175,7 +174,7 @@ void EventSystem::objectDestroyed(GameObject& object) {
   if (selected_.get() == &object) selected_ = nullptr;
 }
 
-void EventSystem::sceneUnloaded(World&) {
+void EventSystem::sceneUnloaded() {
   press_ = Press{};
   selected_ = nullptr;
   std::erase_if(canvases_, [](const Handle<UiCanvas>& h) { return !h; });

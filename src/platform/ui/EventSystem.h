@@ -18,13 +18,13 @@ class GameObject;
 class Pointer;
 class ScrollRect;
 class Selectable;
-class World;
 
 class EventSystem : public FrameSystem {
  public:
   static constexpr float kDefaultDragThreshold = 10.0f;  // pixels
 
-  explicit EventSystem(World& world);
+  // Reads the finger from `pointer`.
+  explicit EventSystem(const Pointer& pointer);
   ~EventSystem() override;
 
   // The screen in pixels; the window sets it, tests choose it. 540 x 1080 until set.
@@ -57,10 +57,10 @@ class EventSystem : public FrameSystem {
   bool dragging() const { return press_.dragging && press_.scroll; }
 
   // Frame stages.
-  void interfaceEvents(World& world) override;
-  void endFrame(World& world) override;
+  void interfaceEvents(const FrameStep& frame) override;
+  void endFrame(const FrameStep& frame) override;
   void objectDestroyed(GameObject& object) override;
-  void sceneUnloaded(World& world) override;
+  void sceneUnloaded() override;
 
   // Called by canvases and scroll views as they wake and are destroyed.
   void addCanvas(UiCanvas& canvas);
@@ -77,13 +77,13 @@ class EventSystem : public FrameSystem {
     bool dragging = false;
   };
   void onPress(const Pointer& pointer);
-  void onHold(const Pointer& pointer);
+  void onHold(const Pointer& pointer, float seconds);
   void onRelease(const Pointer& pointer);
   PointerEvent eventFor(const Pointer& pointer) const;
   enum class DragReport { Begin, End };
   static void report(GameObject& object, DragReport which, const PointerEvent& event);
 
-  World& world_;
+  const Pointer& pointer_;
   Vec2 screen_{540.0f, 1080.0f};
   PictureSizes pictures_;
   std::vector<Handle<UiCanvas>> canvases_;  // in the order they woke

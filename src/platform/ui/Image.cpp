@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/WorldServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,7 +16,7 @@ void Image::setNativeSize() {
   if (picture.empty()) return;
   RectTransform& rt = rectTransform();
   rt.setAnchorMax(rt.anchorMin());
-  rt.setSizeDelta(world().events().pictureSizes().get(picture));
+  rt.setSizeDelta(services().events->pictureSizes().get(picture));
 }
 
 }  // namespace sky

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
@@ -141,9 +141,9 @@ void ScrollRect::tick(float seconds) {
 
 void ScrollRect::awake() {
   RectTransform::of(gameObject());  // the default viewport
-  world().events().addScrollRect(*this);
+  services().events->addScrollRect(*this);
 }
 
-void ScrollRect::onDestroy() { world().events().removeScrollRect(*this); }
+void ScrollRect::onDestroy() { services().events->removeScrollRect(*this); }
 
 }  // namespace sky

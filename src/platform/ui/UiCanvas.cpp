@@ -1,7 +1,7 @@
 #include "platform/ui/UiCanvas.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
@@ -20,14 +20,14 @@ UiCanvas* UiCanvas::of(const GameObject& object) {
   return nullptr;
 }
 
-float UiCanvas::scaleFactor() const { return scaler_.scaleFor(world().events().screenSize()); }
+float UiCanvas::scaleFactor() const { return scaler_.scaleFor(services().events->screenSize()); }
 
-Vec2 UiCanvas::size() const { return world().events().screenSize() / scaleFactor(); }
+Vec2 UiCanvas::size() const { return services().events->screenSize() / scaleFactor(); }
 
 std::string UiCanvas::localise(std::string_view key) const { return lookup_ ? lookup_(key) : std::string(key); }
 
 RectTransform::Frame UiCanvas::rootFrame() {
-  const Vec2 screen = world().events().screenSize();
+  const Vec2 screen = services().events->screenSize();
   const float s = scaler_.scaleFor(screen);
   const RectTransform::Frame f{screen * 0.5f, Vec2(s), screen / s, Vec2(0.5f)};
   Transform& t = transform();
@@ -71,8 +71,8 @@ void UiCanvas::walk(GameObject& object, const RectTransform::Frame& parent, cons
   for (GameObject* child : object.children()) walk(*child, f, inner, shown, out);
 }
 
-void UiCanvas::awake() { world().events().addCanvas(*this); }
+void UiCanvas::awake() { services().events->addCanvas(*this); }
 
-void UiCanvas::onDestroy() { world().events().removeCanvas(*this); }
+void UiCanvas::onDestroy() { services().events->removeCanvas(*this); }
 
 }  // namespace sky

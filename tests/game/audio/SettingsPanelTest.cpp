@@ -10,6 +10,8 @@
 #include "audio/SoundManager.h"
 #include "field/PlaneTrigger.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

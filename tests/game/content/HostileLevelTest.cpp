@@ -2,6 +2,7 @@
 // absurd counts) is refused at load like any malformed one: the game plays a level that reads.
 #include "game/support/GameFixture.h"
 
+#include "platform/device/Log.h"
 #include "shell/Canvas.h"
 
 namespace sky {

@@ -16,6 +16,8 @@
 #include "ads/AdsManager.h"
 #include "ads/Middleware.h"
 #include "missions/Mission.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/text/Localisation.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"

@@ -4,6 +4,7 @@
 #include "drawing/Guide.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/support/GameFixture.h"
 
 #include "drawing/Ray.h"
+#include "platform/device/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/Canvas.h"
 

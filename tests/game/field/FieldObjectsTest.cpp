@@ -11,6 +11,8 @@
 #include "field/UFOControl.h"
 #include "field/pillar.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"

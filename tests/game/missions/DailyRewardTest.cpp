@@ -8,7 +8,10 @@
 
 #include "field/AllPlaneWin.h"
 #include "missions/DailySignIn.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/device/DateTimeText.h"
+#include "platform/device/Log.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "content/Autoplay.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/input/Pointer.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 
@@ -60,6 +62,27 @@ TEST_F(FreshLaunch, TakesTheDailyRewardLeavesTheHomePanelAndWinsLevelAfterLevel)
   // No plan for level 4: the demo waits there, its finger still on screen.
   EXPECT_TRUE(demo.playing());
   EXPECT_NE(world.find("Autoplay/Finger"), nullptr);
+}
+
+TEST_F(AutoplayTest, APlanStillBeingProvenIsWaitedForThenDrawn) {
+  bool proving = true;
+  int asked = 0;
+  Autoplay demo(
+      world,
+      [&asked](int level) {
+        ++asked;
+        return handMadePlan(level);
+      },
+      [&proving](int) { return proving; });
+  playLevel(1);
+  run.runSeconds(4.0);  // past the look at the level: the demo would have drawn by now
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(world.pointer().held());
+  EXPECT_EQ(keys::read(world.settings(), keys::LevelNum), 0);
+  proving = false;
+  run.runSeconds(6.0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(keys::read(world.settings(), keys::LevelNum), 1) << "the plan was not drawn once proven";
 }
 
 // With five keys two stay stored once the panel's three are spent: the demo goes on all the same.

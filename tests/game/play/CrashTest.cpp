@@ -4,7 +4,12 @@
 
 #include "field/PlaneMove.h"
 #include "field/PlaneTrigger.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/FrameClock.h"
 #include "shell/Canvas.h"
 
 namespace sky {

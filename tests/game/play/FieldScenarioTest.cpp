@@ -9,7 +9,9 @@
 #include "field/PlaneTrigger.h"
 #include "field/UAVTrigger.h"
 #include "field/pillar.h"
+#include "platform/device/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/store/SettingsStore.h"
 #include "shell/Canvas.h"
 
 namespace sky {

@@ -5,6 +5,8 @@
 #include "field/AllPlanes.h"
 #include "field/PlaneMove.h"
 #include "field/PlaneTrigger.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
 

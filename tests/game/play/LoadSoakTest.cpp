@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/device/Log.h"
 #include "shell/Canvas.h"
 
 // Under the address sanitizer malloc's own figures are not kept; the sanitizer's are.

@@ -2,6 +2,8 @@
 // level in order and then at random, and the interstitial every third level.
 #include "game/support/GameFixture.h"
 
+#include "platform/adnet/AdNetwork.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"

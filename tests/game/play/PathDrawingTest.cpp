@@ -5,6 +5,7 @@
 #include "drawing/Line.h"
 #include "field/AllPlanes.h"
 #include "field/PlaneMove.h"
+#include "platform/device/Log.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Button.h"

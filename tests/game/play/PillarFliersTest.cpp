@@ -5,6 +5,7 @@
 #include "field/PlaneTrigger.h"
 #include "field/UAVTrigger.h"
 #include "field/pillar.h"
+#include "platform/device/Log.h"
 #include "shell/Canvas.h"
 
 namespace sky {

@@ -4,8 +4,13 @@
 
 #include "content/GameScenes.h"
 #include "content/Replay.h"
+#include "platform/device/Log.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/TouchRecorder.h"
 #include "platform/input/TouchScript.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/FrameClock.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/StoredKeys.h"
 
@@ -57,8 +62,9 @@ TEST(AttemptReplay, ACrashAfterAWinPlaysTheSameFromTheLevelStart) {
     // Today's daily reward was taken: its panel does not open over the level.
     keys::write(a.world.settings(), keys::NewIn, 1);
     keys::write(a.world.settings(), keys::LastTime, a.world.clock().now());
-    TouchRecorder recorder(a.world, false);
-    recorder.onAttemptStart([](World& w) { return attemptHeader(w, AdSettings{}); });
+    TouchRecorder recorder(a.world.pointer(), [&a] { return a.world.events().screenSize().y; }, false);
+    a.world.addSystem(recorder);
+    recorder.onAttemptStart([&a] { return attemptHeader(a.world, AdSettings{}); });
     a.game.bootIntoLevel();
     a.run.runFrames(1);
     // Level 2 won: the red plane from the lower left to its strip at the upper right.
@@ -109,8 +115,9 @@ TEST(AttemptReplay, F9SavesTheAttemptIntoReplaysAndSaysWhere) {
   SaveData::ResetForNewRun();
   testing::LevelFolder scratch({});  // a fresh folder, removed afterwards
   Session a(3);
-  TouchRecorder recorder(a.world, false);
-  recorder.onAttemptStart([](World& w) { return attemptHeader(w, AdSettings{}); });
+  TouchRecorder recorder(a.world.pointer(), [&a] { return a.world.events().screenSize().y; }, false);
+  a.world.addSystem(recorder);
+  recorder.onAttemptStart([&a] { return attemptHeader(a.world, AdSettings{}); });
   EXPECT_FALSE(saveAttempt(recorder, scratch.dir(), a.world.log()));  // no level yet
   EXPECT_NE(a.world.log().lines().back().find("nothing to save"), std::string::npos);
 

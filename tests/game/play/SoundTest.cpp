@@ -7,6 +7,7 @@
 #include "content/GameScenes.h"
 #include "content/SoundBank.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/store/SettingsStore.h"
 #include "shell/Canvas.h"
 #include "shell/StoredKeys.h"
 

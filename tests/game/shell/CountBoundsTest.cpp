@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "missions/GameManager.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"
 #include "shell/Counts.h"

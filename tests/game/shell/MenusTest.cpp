@@ -3,6 +3,9 @@
 // counts toward the missions even when no advert is ready.
 #include "game/support/GameFixture.h"
 
+#include "platform/adnet/AdNetwork.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Canvas.h"

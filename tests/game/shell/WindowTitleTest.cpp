@@ -2,6 +2,7 @@
 // speaks the language in effect.
 #include "game/support/GameFixture.h"
 
+#include "platform/text/Localisation.h"
 #include "shell/WindowTitle.h"
 
 namespace sky {

@@ -10,7 +10,10 @@
 
 #include "ads/AdsManager.h"
 #include "ads/Middleware.h"
+#include "platform/adnet/AdNetwork.h"
+#include "platform/device/Log.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "platform/store/SettingsStore.h"
 #include "shell/StoredKeys.h"
 #include "skins/SaveData.h"
 

@@ -7,6 +7,10 @@
 
 #include "field/AllPlaneWin.h"
 #include "field/PlaneTrigger.h"
+#include "platform/device/Log.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/text/Localisation.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

@@ -18,13 +18,17 @@
 #include "ads/Middleware.h"
 #include "content/Game.h"
 #include "drawing/Line.h"
+#include "platform/adnet/AdNetwork.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/World.h"
 #include "platform/device/DateTimeText.h"
 #include "platform/device/FakeClock.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/FrameClock.h"
 #include "platform/ui/RectTransform.h"
 #include "skins/SaveData.h"
 
@@ -73,20 +77,22 @@ inline constexpr const char* kHeadOnLevel = R"({
     "tarmacs": [{"colour": "Red", "position": [-4, 9]}, {"colour": "Blue", "position": [4, 9]}]
   })";
 
-class GameFixture : public ::testing::Test {
- protected:
+// One game on its own headless world, with its finger. A test may hold several: each
+// reads its own world's published instances once made current (`world.makeCurrent()`).
+class HeadlessGame {
+ public:
   // `dailyTaken`: today's daily reward was taken already, so its panel does not open over
   // the level; false leaves the stores as a fresh install's.
-  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
+  explicit HeadlessGame(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
       : world(withFakeClock(headlessOptions(7, &audio), clock)), game(world, levels), run(world, 60) {
-    SaveData::ResetForNewRun();
     world.pointer().setSource(&finger);
     if (dailyTaken) {
       world.settings().setInt("NewIn", 1);
       world.settings().setString("LastTime", formatDateTime(clock->now()));
     }
   }
-  ~GameFixture() override { SaveData::ResetForNewRun(); }
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   // The level scene with "LoadLevel" = n, home panel passed, and its start steps run; the
   // run's first adverts (the banner's among them) answered first, as in a launch.
@@ -169,6 +175,12 @@ class GameFixture : public ::testing::Test {
   Game game;
   HeadlessRunner run;
   ScriptedPointer finger;
+};
+
+class GameFixture : public ::testing::Test, public HeadlessGame {
+ protected:
+  explicit GameFixture(const std::filesystem::path& levels = Game::assetsDir() / "levels", bool dailyTaken = true)
+      : HeadlessGame(levels, dailyTaken) {}
 };
 
 }  // namespace sky::testing

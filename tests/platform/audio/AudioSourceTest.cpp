@@ -8,6 +8,7 @@
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchRecorder.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/input/TouchScript.h"
 #include "platform/store/TempDir.h"
 
@@ -47,7 +48,8 @@ TEST(TouchRecorder, ItsTextPlaysTheSameFingerFrameByFrame) {
   finger.down(0.3, {100.0f, 900.0f}).glideTo(0.9, {433.3f, 123.45f}).moveTo(1.2, {433.3f, 123.45f}).up(1.5);
   finger.tap(1.55, {12.0f, 34.0f}, 1.0 / 60).down(1.8, {270.0f, 540.0f}).glideTo(2.3, {0.5f, 1079.5f}).up(2.3);
   recorded.pointer().setSource(&finger);
-  TouchRecorder recorder(recorded, true);
+  TouchRecorder recorder(recorded.pointer(), [&recorded] { return recorded.events().screenSize().y; }, true);
+  recorded.addSystem(recorder);
   recorder.setRunHeader({"size 540x1080"});
   const std::vector<Frame> original = play(recorded, 150);
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchScript.h"
 #include "platform/store/TempDir.h"

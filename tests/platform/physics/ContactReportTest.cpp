@@ -7,8 +7,9 @@
 #include <cmath>
 
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {

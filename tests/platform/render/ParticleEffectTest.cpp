@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Scheduler.h"
 
 namespace sky {
 namespace {

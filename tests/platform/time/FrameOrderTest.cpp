@@ -5,6 +5,8 @@
 #include "platform/core/FrameSystem.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/time/FrameClock.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {
@@ -35,10 +37,10 @@ class Stages : public Behaviour {
 class Probe : public FrameSystem {
  public:
   explicit Probe(Journal& j) : j_(j) {}
-  void beginFrame(World&) override { j_.push_back("sample pointer"); }
-  void physicsStep(World&, float) override { j_.push_back("physics world"); }
-  void interfaceEvents(World&) override { j_.push_back("interface events"); }
-  void endFrame(World&) override { j_.push_back("draw"); }
+  void beginFrame(const FrameStep&) override { j_.push_back("sample pointer"); }
+  void physicsStep(const FrameStep&) override { j_.push_back("physics world"); }
+  void interfaceEvents(const FrameStep&) override { j_.push_back("interface events"); }
+  void endFrame(const FrameStep&) override { j_.push_back("draw"); }
 
  private:
   Journal& j_;

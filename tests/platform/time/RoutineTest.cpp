@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/time/FrameClock.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {

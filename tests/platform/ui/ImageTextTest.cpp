@@ -6,6 +6,7 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
 
 namespace sky {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/input/TouchScript.h"
 #include "platform/ui/Button.h"

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "UiFixture.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sky {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/PointerSource.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

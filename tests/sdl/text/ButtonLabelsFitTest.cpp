@@ -15,6 +15,7 @@
 #include "game/support/GameFixture.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/sdl/text/TextRasterizer.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/text/Localisation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"

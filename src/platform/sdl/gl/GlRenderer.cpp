@@ -21,6 +21,7 @@
 #include "platform/sdl/gl/GlShaders.h"
 #include "platform/sdl/gl/GlSpriteBatch.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/time/FrameClock.h"
 
 namespace sky {
 
@@ -603,13 +604,6 @@ void GlRenderer::shake(float seconds) {
 bool GlRenderer::shaking() const { return impl_->shakeLeft > 0.0f; }
 
 const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
-
-void GlRenderer::endFrame(World& world) {
-  if (world.sceneLoadedThisFrame())
-    prefetchLabels(world);  // the new scene's labels are made during its start steps
-  else
-    draw(world);
-}
 
 void GlRenderer::draw(World& world) {
   Impl& d = *impl_;

@@ -1,6 +1,7 @@
-// Draws a world with OpenGL at the end of every frame: meshes lit by one sun, soft ground
-// shadows under whatever casts them, line ribbons, particles, then the interface on top,
-// and over it what each overlay camera sees of its own objects, inside its interface item.
+// Draws a world with OpenGL: meshes lit by one sun, soft ground shadows under whatever
+// casts them, line ribbons, particles, then the interface on top, and over it what each
+// overlay camera sees of its own objects, inside its interface item. The windowed runner
+// draws once a display frame; FrameDrawer draws at the end of every frame of a world.
 #pragma once
 
 #include <filesystem>
@@ -8,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FrameSystem.h"
 
 namespace sky {
 
 class PictureSource;
 class TextSource;
+class World;
 
-class GlRenderer : public FrameSystem {
+class GlRenderer {
  public:
   // What the last frame drew, for tests and benchmarks.
   struct Stats {
@@ -33,7 +34,7 @@ class GlRenderer : public FrameSystem {
   // count: with none, the renderer draws into its own multisampled buffer for smooth edges.
   // `programFolder` keeps the linked shader programs between runs (empty: compiled each time).
   GlRenderer(int drawableWidth, int drawableHeight, int windowSamples, const std::filesystem::path& programFolder = {});
-  ~GlRenderer() override;
+  ~GlRenderer();
 
   // The size in pixels of what it draws into (the window's drawable size).
   void setDrawableSize(int width, int height);
@@ -52,10 +53,7 @@ class GlRenderer : public FrameSystem {
   void shake(float seconds);
   bool shaking() const;
 
-  // Draws `world` as its main camera sees it. Called by the world as its last frame stage.
-  // Draws after every frame but one that loaded a scene (its start steps come next frame);
-  // that one starts the new scene's labels.
-  void endFrame(World& world) override;
+  // Draws `world` as its main camera sees it.
   void draw(World& world);
   const Stats& stats() const;
 
