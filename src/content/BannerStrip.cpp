@@ -4,6 +4,7 @@
 #include "content/UiKit.h"
 #include "platform/adnet/AdNetwork.h"
 #include "platform/core/World.h"
+#include "platform/input/Pointer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
