@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/SdlWindow.h"
+#include "backends/sdl/SdlWindow.h"
 
 namespace sky {
 

@@ -2,10 +2,10 @@
 // and a running tween.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/World.h"
-#include "platform/time/FrameClock.h"
-#include "platform/tween/TweenManager.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/TweenManager.h"
+#include "engine/core/World.h"
+#include "engine/time/FrameClock.h"
 
 namespace sky {
 namespace {

@@ -14,17 +14,17 @@
 #include <memory>
 #include <vector>
 
-#include "content/Game.h"
-#include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "BenchWindow.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/gl/GlRenderer.h"
-#include "platform/sdl/pictures/PictureLibrary.h"
-#include "platform/sdl/text/TextRasterizer.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/InterfacePrefetch.h"
-#include "skins/SkinLook.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/gl/GlRenderer.h"
+#include "backends/sdl/pictures/PictureLibrary.h"
+#include "backends/sdl/text/TextRasterizer.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InterfacePrefetch.h"
+#include "game/look/SkinLook.h"
+#include "game/scenes/Game.h"
 
 namespace sky {
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/World.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/time/FrameClock.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/time/FrameClock.h"
 
 namespace sky {
 namespace {

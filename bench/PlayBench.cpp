@@ -2,12 +2,12 @@
 // and one level-scene load from the request to the new scene awake and started.
 #include <benchmark/benchmark.h>
 
-#include "content/Game.h"
-#include "content/LevelBuilder.h"
-#include "field/PlaneMove.h"
-#include "platform/core/World.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/store/SettingsStore.h"
+#include "backends/headless/HeadlessRunner.h"
+#include "engine/core/World.h"
+#include "engine/store/SettingsStore.h"
+#include "game/levels/LevelBuilder.h"
+#include "game/play/PlaneMove.h"
+#include "game/scenes/Game.h"
 
 namespace sky {
 namespace {

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "BenchWindow.h"
-#include "content/RenderFixture.h"
-#include "platform/core/World.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/gl/FrameDrawer.h"
-#include "platform/sdl/gl/GlRenderer.h"
-#include "platform/sdl/text/TextRasterizer.h"
-#include "platform/ui/EventSystem.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/gl/FrameDrawer.h"
+#include "backends/sdl/gl/GlRenderer.h"
+#include "backends/sdl/text/TextRasterizer.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "support/RenderFixture.h"
 
 namespace sky {
 namespace {

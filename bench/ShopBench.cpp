@@ -8,18 +8,18 @@
 #include <memory>
 
 #include "BenchWindow.h"
-#include "content/Game.h"
-#include "platform/core/World.h"
-#include "platform/render/Camera.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/gl/FrameDrawer.h"
-#include "platform/sdl/gl/GlRenderer.h"
-#include "platform/sdl/pictures/PictureLibrary.h"
-#include "platform/sdl/text/TextRasterizer.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/EventSystem.h"
-#include "shell/Canvas.h"
-#include "skins/SkinLook.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/gl/FrameDrawer.h"
+#include "backends/sdl/gl/GlRenderer.h"
+#include "backends/sdl/pictures/PictureLibrary.h"
+#include "backends/sdl/text/TextRasterizer.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
+#include "game/look/SkinLook.h"
+#include "game/play/Canvas.h"
+#include "game/scenes/Game.h"
 
 namespace sky {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "content/Game.h"
-#include "content/LevelFile.h"
+#include "game/levels/LevelFile.h"
+#include "game/scenes/Game.h"
 #include "solver/Solver.h"
 
 namespace sky {

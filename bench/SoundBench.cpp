@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "platform/audio/ClipCache.h"
-#include "platform/audio/ClipSynth.h"
-#include "platform/audio/reference/ReferenceSynth.h"
+#include "engine/audio/ClipCache.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/reference/ReferenceSynth.h"
 
 namespace sky {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/device/Log.h"
-#include "platform/store/Stores.h"
+#include "engine/device/Log.h"
+#include "engine/store/Stores.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "content/Game.h"
-#include "platform/core/World.h"
-#include "platform/render/TextRequest.h"
-#include "platform/sdl/text/TextRasterizer.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/LabelRequest.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiCanvas.h"
+#include "backends/sdl/text/TextRasterizer.h"
+#include "engine/core/World.h"
+#include "engine/render/TextRequest.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LabelRequest.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCanvas.h"
+#include "game/scenes/Game.h"
 
 namespace sky {
 namespace {

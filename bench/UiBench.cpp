@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "platform/core/World.h"
-#include "platform/input/Pointer.h"
-#include "platform/input/PointerSource.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/UiCanvas.h"
+#include "engine/core/World.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/PointerSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace sky {
 namespace {

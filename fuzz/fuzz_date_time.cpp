@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "platform/device/DateTimeText.h"
+#include "engine/device/DateTimeText.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("TZ", "UTC", 1);  // no daylight-saving gaps, so every valid text round-trips

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "content/LevelFile.h"
+#include "game/levels/LevelFile.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "platform/device/Log.h"
-#include "platform/json/Json.h"
-#include "platform/store/Database.h"
-#include "platform/store/SaveStore.h"
-#include "skins/SkinData.h"
+#include "engine/base/Json.h"
+#include "engine/device/Log.h"
+#include "engine/store/Database.h"
+#include "engine/store/SaveStore.h"
+#include "game/state/SkinData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

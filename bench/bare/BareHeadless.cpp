@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/device/Log.h"
-#include "platform/store/Stores.h"
+#include "engine/device/Log.h"
+#include "engine/store/Stores.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

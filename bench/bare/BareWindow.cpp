@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/sdl/SdlWindow.h"
+#include "backends/sdl/SdlWindow.h"
 
 int main() {
   std::string error;

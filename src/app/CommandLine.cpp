@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "platform/device/DateTimeText.h"
-#include "platform/sdl/WindowOptions.h"
+#include "backends/sdl/WindowOptions.h"
+#include "engine/device/DateTimeText.h"
 
 namespace sky::cli {
 

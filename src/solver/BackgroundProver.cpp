@@ -3,7 +3,7 @@
 #include <chrono>
 #include <sstream>
 
-#include "content/LevelFile.h"
+#include "game/levels/LevelFile.h"
 
 namespace sky::solver {
 

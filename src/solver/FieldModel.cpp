@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/Line.h"
+#include "game/play/Line.h"
 
 namespace sky::solver {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelData.h"
+#include "game/levels/LevelData.h"
 #include "solver/Track.h"
 #include "solver/View.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelData.h"
-#include "platform/core/Math.h"
-#include "platform/ui/Rect.h"
+#include "engine/base/Math.h"
+#include "engine/ui/Rect.h"
+#include "game/levels/LevelData.h"
 #include "solver/FingerScript.h"
 #include "solver/View.h"
 

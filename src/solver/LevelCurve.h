@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/Chart.h"
+#include "engine/render/Chart.h"
 #include "solver/Solver.h"
 
 namespace sky::solver {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace sky::solver {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "field/PlaneMove.h"
+#include "game/play/PlaneMove.h"
 
 namespace sky::solver {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/LevelData.h"
+#include "game/levels/LevelData.h"
 #include "solver/Plan.h"
 
 namespace sky::solver {

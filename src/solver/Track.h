@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace sky::solver {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace sky::solver {
 

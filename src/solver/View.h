@@ -3,8 +3,8 @@
 // finger with it and predicts where the finger's rays meet the field.
 #pragma once
 
-#include "platform/core/Math.h"
-#include "platform/physics/Ray.h"
+#include "engine/base/Math.h"
+#include "engine/physics/Ray.h"
 
 namespace sky {
 class Camera;

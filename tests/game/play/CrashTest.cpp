@@ -2,15 +2,15 @@
 // once, and the failure panel follows half a game second later.
 #include "game/support/GameFixture.h"
 
-#include "field/PlaneMove.h"
-#include "field/PlaneTrigger.h"
-#include "platform/adnet/AdNetwork.h"
-#include "platform/device/Device.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/store/SaveStore.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/FrameClock.h"
-#include "shell/Canvas.h"
+#include "engine/adnet/AdNetwork.h"
+#include "engine/device/Device.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/FrameClock.h"
+#include "game/play/Canvas.h"
+#include "game/play/PlaneMove.h"
+#include "game/play/PlaneTrigger.h"
 
 namespace sky {
 namespace {

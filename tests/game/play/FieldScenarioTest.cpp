@@ -2,17 +2,17 @@
 // missile, UFOs, pillars, dark clouds, coins and keys.
 #include "game/support/GameFixture.h"
 
-#include "drawing/Line.h"
-#include "field/AllPlanes.h"
-#include "field/Cannon.h"
-#include "field/PlaneMove.h"
-#include "field/PlaneTrigger.h"
-#include "field/UAVTrigger.h"
-#include "field/pillar.h"
-#include "platform/device/Log.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/store/SettingsStore.h"
-#include "shell/Canvas.h"
+#include "engine/device/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/store/SettingsStore.h"
+#include "game/play/AllPlanes.h"
+#include "game/play/Cannon.h"
+#include "game/play/Canvas.h"
+#include "game/play/Line.h"
+#include "game/play/PlaneMove.h"
+#include "game/play/PlaneTrigger.h"
+#include "game/play/UAVTrigger.h"
+#include "game/play/pillar.h"
 
 namespace sky {
 namespace {

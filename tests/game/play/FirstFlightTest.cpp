@@ -2,13 +2,13 @@
 // drag to its tarmac, lift, and watch it land and win.
 #include "game/support/GameFixture.h"
 
-#include "field/AllPlanes.h"
-#include "field/PlaneMove.h"
-#include "field/PlaneTrigger.h"
-#include "platform/store/SaveStore.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Text.h"
-#include "shell/Canvas.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "game/play/AllPlanes.h"
+#include "game/play/Canvas.h"
+#include "game/play/PlaneMove.h"
+#include "game/play/PlaneTrigger.h"
 
 namespace sky {
 namespace {

@@ -9,15 +9,15 @@
 
 #include <random>
 
-#include "../../platform/store/TempDir.h"
-#include "content/Game.h"
+#include "../../engine/store/TempDir.h"
+#include "backends/headless/HeadlessRunner.h"
+#include "engine/core/World.h"
+#include "engine/device/Log.h"
+#include "engine/store/Stores.h"
+#include "game/play/Canvas.h"
+#include "game/scenes/Game.h"
+#include "game/state/SaveData.h"
 #include "game/support/GameFixture.h"
-#include "platform/core/World.h"
-#include "platform/device/Log.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/store/Stores.h"
-#include "shell/Canvas.h"
-#include "skins/SaveData.h"
 
 namespace sky {
 namespace {

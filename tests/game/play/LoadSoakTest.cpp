@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/device/Log.h"
-#include "shell/Canvas.h"
+#include "engine/device/Log.h"
+#include "game/play/Canvas.h"
 
 // Under the address sanitizer malloc's own figures are not kept; the sanitizer's are.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));

@@ -2,11 +2,11 @@
 // level in order and then at random, and the interstitial every third level.
 #include "game/support/GameFixture.h"
 
-#include "platform/adnet/AdNetwork.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "shell/Canvas.h"
+#include "engine/adnet/AdNetwork.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/play/Canvas.h"
 
 namespace sky {
 namespace {

@@ -2,15 +2,15 @@
 // the own tarmac, the freeze on every touch-down, and the launch on release.
 #include "game/support/GameFixture.h"
 
-#include "drawing/Line.h"
-#include "field/AllPlanes.h"
-#include "field/PlaneMove.h"
-#include "platform/device/Log.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "shell/Canvas.h"
+#include "engine/device/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/play/AllPlanes.h"
+#include "game/play/Canvas.h"
+#include "game/play/Line.h"
+#include "game/play/PlaneMove.h"
 
 namespace sky {
 namespace {

@@ -2,11 +2,11 @@
 // missile each fly one straight path across the pillar, at rest and risen.
 #include "game/support/GameFixture.h"
 
-#include "field/PlaneTrigger.h"
-#include "field/UAVTrigger.h"
-#include "field/pillar.h"
-#include "platform/device/Log.h"
-#include "shell/Canvas.h"
+#include "engine/device/Log.h"
+#include "game/play/Canvas.h"
+#include "game/play/PlaneTrigger.h"
+#include "game/play/UAVTrigger.h"
+#include "game/play/pillar.h"
 
 namespace sky {
 namespace {

@@ -2,19 +2,19 @@
 // payouts, and the handler that an ended level controller withdraws.
 #include "game/support/GameFixture.h"
 
-#include "ads/AdsManager.h"
-#include "ads/Middleware.h"
-#include "drawing/Line.h"
-#include "field/AllPlanes.h"
-#include "field/PlaneMove.h"
-#include "platform/adnet/AdNetwork.h"
-#include "platform/device/Device.h"
-#include "platform/device/Log.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "shell/Canvas.h"
+#include "engine/adnet/AdNetwork.h"
+#include "engine/device/Device.h"
+#include "engine/device/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/play/AdsManager.h"
+#include "game/play/AllPlanes.h"
+#include "game/play/Canvas.h"
+#include "game/play/Line.h"
+#include "game/play/Middleware.h"
+#include "game/play/PlaneMove.h"
 
 namespace sky {
 namespace {

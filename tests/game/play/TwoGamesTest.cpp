@@ -5,10 +5,10 @@
 #include <latch>
 #include <thread>
 
-#include "field/AllPlaneWin.h"
-#include "platform/store/SettingsStore.h"
-#include "shell/Canvas.h"
-#include "skins/SaveData.h"
+#include "engine/store/SettingsStore.h"
+#include "game/play/AllPlaneWin.h"
+#include "game/play/Canvas.h"
+#include "game/state/SaveData.h"
 
 namespace sky {
 namespace {

@@ -1,0 +1,40 @@
+// The game's two stores on one database: settings (integers, texts) and saves (arrays).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/store/Database.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/SettingsStore.h"
+
+namespace sky {
+
+class Log;
+
+class Stores {
+ public:
+  // "skylanes.db" in dataDir, which is created if missing.
+  static std::unique_ptr<Stores> open(const std::filesystem::path& dataDir, Log& log);
+  // Lasts only this run; for tests and tools.
+  static std::unique_ptr<Stores> inMemory(Log& log);
+
+  SettingsStore& settings() { return settings_; }
+  const SettingsStore& settings() const { return settings_; }
+  SaveStore& saves() { return saves_; }
+  const SaveStore& saves() const { return saves_; }
+
+  // Folds the write-ahead log into the file; call at scene load, never inside a play frame.
+  void checkpoint();
+  // The database file, or ":memory:".
+  const std::filesystem::path& path() const { return database_->path(); }
+
+ private:
+  explicit Stores(std::unique_ptr<Database> database);
+
+  std::unique_ptr<Database> database_;  // first, so the stores' statements end before it
+  SettingsStore settings_;
+  SaveStore saves_;
+};
+
+}  // namespace sky

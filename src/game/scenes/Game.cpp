@@ -1,0 +1,52 @@
+#include "game/scenes/Game.h"
+
+#include <cstdlib>
+
+#include "engine/adnet/AdNetwork.h"
+#include "engine/core/World.h"
+#include "game/levels/LevelLibrary.h"
+#include "game/play/AdMobManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/state/SaveData.h"
+
+namespace sky {
+
+std::filesystem::path Game::assetsDir() {
+  if (const char* dir = std::getenv("SKYLANES_ASSETS_DIR"); dir && *dir) return dir;
+  return SKYLANES_ASSETS_DIR;
+}
+
+Game::Game(World& world, const std::filesystem::path& levelsDir)
+    : world_(world), levels_(std::make_unique<LevelLibrary>(levelsDir, world.log())), screen_(world) {
+  registerGame(world_, *levels_);
+  createRunObjects(world_);
+  world_.addSystem(screen_);
+}
+
+Game::~Game() { world_.removeSystem(screen_); }
+
+// The stored skin pick is read before the first scene is built: the level is placed while the
+// level controller wakes, before the shop wakes and reads it, and its planes show the pick.
+void Game::boot() {
+  SaveData::GetCurSkin(world_.settings(), nullptr);  // the shop warns of a bad one
+  world_.loadSceneNow(kStartupScene);
+}
+
+void Game::bootIntoLevel() {
+  SaveData::GetCurSkin(world_.settings(), nullptr);  // the shop warns of a bad one
+  world_.loadSceneNow(kLevelScene);
+}
+
+void Game::bootIntoLevelAfterAdverts() {
+  auto answered = [this] {
+    const GameObject* ad = world_.find("AD");
+    const AdMobManager* binding = ad ? ad->getComponent<AdMobManager>() : nullptr;
+    return binding && binding->bannerView && !binding->bannerView->isLoading() && binding->rewardedAd &&
+           !binding->rewardedAd->isLoading();
+  };
+  constexpr int kAtMost = 600;  // ten seconds' worth
+  for (int i = 0; i < kAtMost && !answered(); ++i) world_.step(1.0f / 60.0f);
+  bootIntoLevel();
+}
+
+}  // namespace sky

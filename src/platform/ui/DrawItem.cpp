@@ -1,9 +1,0 @@
-#include "platform/ui/DrawItem.h"
-
-#include "platform/ui/Graphic.h"
-
-namespace sky {
-
-bool DrawItem::visible() const { return rect.size.x > 0.0f && rect.size.y > 0.0f && graphic->alpha() > 0.0f; }
-
-}  // namespace sky

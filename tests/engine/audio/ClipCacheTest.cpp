@@ -1,0 +1,115 @@
+// Clips kept between runs: what is stored comes back, a file that is damaged, cut short or
+// of another recipe is refused, and a shared clip finding a damaged file makes and keeps it again.
+#include "engine/audio/ClipCache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/audio/ClipSynth.h"
+#include "engine/store/TempDir.h"
+
+namespace sky {
+namespace {
+
+std::vector<char> readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::filesystem::path& p, const std::vector<char>& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+const std::vector<float> kStereo{0.0f, 0.5f, -0.25f, 1.0f, 0.125f, -1.0f};  // three frames
+
+TEST(ClipCache, KeepsSamplesAndGivesThemBackExactly) {
+  test::TempDir dir;
+  const ClipCache cache(dir.path() / "sounds");  // made when first written
+  EXPECT_FALSE(cache.load("tune", 7, 2, 3));
+  ASSERT_TRUE(cache.store("tune", 7, 2, kStereo));
+  const auto back = cache.load("tune", 7, 2, 3);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, kStereo);
+  // Nothing is left aside.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path() / "sounds")) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ClipCache, RefusesAFileThatIsNotExactlyWhatWasAskedFor) {
+  struct Case {
+    const char* what;
+    std::uint64_t key;
+    int channels;
+    std::size_t frames;
+    void (*spoil)(std::vector<char>&);
+  };
+  const Case cases[] = {
+      {"another recipe's key", 8, 2, 3, nullptr},
+      {"another channel count", 7, 1, 6, nullptr},
+      {"another length", 7, 2, 4, nullptr},
+      {"a flipped sample byte", 7, 2, 3, [](std::vector<char>& b) { b[b.size() - 5] ^= 0x10; }},
+      {"cut short", 7, 2, 3, [](std::vector<char>& b) { b.resize(b.size() - 4); }},
+      {"a byte too many", 7, 2, 3, [](std::vector<char>& b) { b.push_back(0); }},
+      {"a damaged header", 7, 2, 3, [](std::vector<char>& b) { b[0] = 'X'; }},
+      {"empty", 7, 2, 3, [](std::vector<char>& b) { b.clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const ClipCache cache(dir.path());
+    ASSERT_TRUE(cache.store("tune", 7, 2, kStereo));
+    const auto file = cache.fileFor("tune", 7);
+    if (c.spoil) {
+      std::vector<char> bytes = readAll(file);
+      c.spoil(bytes);
+      writeAll(file, bytes);
+    }
+    EXPECT_FALSE(cache.load("tune", c.key, c.channels, c.frames));
+  }
+}
+
+TEST(ClipCache, KeepingUnderANewKeyRemovesTheClipsOlderFilesOnly) {
+  test::TempDir dir;
+  const ClipCache cache(dir.path());
+  ASSERT_TRUE(cache.store("tune", 1, 2, kStereo));
+  ASSERT_TRUE(cache.store("tuneful", 1, 2, kStereo));
+  ASSERT_TRUE(cache.store("tune", 2, 2, kStereo));
+  EXPECT_FALSE(std::filesystem::exists(cache.fileFor("tune", 1)));
+  EXPECT_TRUE(cache.load("tune", 2, 2, 3));
+  EXPECT_TRUE(cache.load("tuneful", 1, 2, 3));
+}
+
+// The window's path: a shared clip reads its kept file; a damaged one is made again
+// (the same samples as a fresh synthesis) and kept whole for the next run.
+TEST(ClipCache, ASharedClipMakesAndKeepsAgainWhatADamagedFileHeld) {
+  test::TempDir dir;
+  const auto clip = ClipSynth::shared("victory");
+  if (clip->made()) GTEST_SKIP() << "made earlier in this process";
+  const ClipCache cache(dir.path());
+  const std::uint64_t key = ClipSynth::recipeKey("victory");
+  ASSERT_NE(key, 0u);
+  writeAll(cache.fileFor("victory", key), std::vector<char>(1000, 'x'));
+  ClipSynth::setCacheFolder(dir.path());
+  const std::vector<float> heard = clip->samples();
+  ClipSynth::setCacheFolder({});
+  EXPECT_EQ(heard, ClipSynth::victory()->samples());
+  const auto kept = cache.load("victory", key, clip->channels(), clip->frames());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, heard);
+}
+
+TEST(ClipCache, RecipeKeysTellTheClipsApart) {
+  std::set<std::uint64_t> keys;
+  for (std::string_view name : ClipSynth::names()) keys.insert(ClipSynth::recipeKey(name));
+  EXPECT_EQ(keys.size(), ClipSynth::names().size());
+  EXPECT_EQ(ClipSynth::recipeKey("explosion"), ClipSynth::recipeKey("explosion"));
+  EXPECT_EQ(ClipSynth::recipeKey("nothing"), 0u);
+}
+
+}  // namespace
+}  // namespace sky
