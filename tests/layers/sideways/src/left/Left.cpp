@@ -1,0 +1,3 @@
+// Left reaches across to its neighbour.
+#include "left/Left.h"
+#include "right/Right.h"

@@ -1,0 +1,2 @@
+// A low header that reaches up.
+#include "high/High.h"
