@@ -1,4 +1,4 @@
-// Internal to platform/physics: the Bullet world behind PhysicsWorld. Each
+// Internal to engine/physics: the Bullet world behind PhysicsWorld. Each
 // collider is one Bullet object (static, kinematic or trigger), except those of
 // a dynamic body, which form that body's compound shape. sync() brings every
 // Bullet object to its Transform. Bullet keeps the pairs whose bounds overlap;
