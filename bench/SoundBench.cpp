@@ -8,7 +8,8 @@
 
 #include "engine/audio/ClipCache.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/audio/reference/ReferenceSynth.h"
+#include "game/look/SoundBank.h"
+#include "game/look/reference/ReferenceSynth.h"
 
 namespace sky {
 namespace {
@@ -16,22 +17,22 @@ namespace {
 void BM_SynthesiseEveryClip(benchmark::State& state) {
   const bool plain = state.range(0) == 1;
   for (auto _ : state)
-    for (std::string_view name : ClipSynth::names())
-      benchmark::DoNotOptimize(plain ? reference::ReferenceSynth::byName(name) : ClipSynth::byName(name));
+    for (std::string_view name : SoundBank::synth().names())
+      benchmark::DoNotOptimize(plain ? reference::ReferenceSynth::byName(name) : SoundBank::synth().byName(name));
 }
 BENCHMARK(BM_SynthesiseEveryClip)->Arg(0)->Arg(1)->ArgName("plain")->Unit(benchmark::kMillisecond);
 
 void BM_ReadEveryKeptClip(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / ("skylanes-clips-" + std::to_string(getpid()));
   const ClipCache cache(folder);
-  for (std::string_view name : ClipSynth::names()) {
-    const auto clip = ClipSynth::byName(name);
-    cache.store(name, ClipSynth::recipeKey(name), clip->channels(), clip->samples());
+  for (std::string_view name : SoundBank::synth().names()) {
+    const auto clip = SoundBank::synth().byName(name);
+    cache.store(name, SoundBank::synth().recipeKey(name), clip->channels(), clip->samples());
   }
   for (auto _ : state)
-    for (std::string_view name : ClipSynth::names()) {
-      const auto shape = ClipSynth::shared(name);
-      benchmark::DoNotOptimize(cache.load(name, ClipSynth::recipeKey(name), shape->channels(), shape->frames()));
+    for (std::string_view name : SoundBank::synth().names()) {
+      const auto shape = SoundBank::synth().shared(name);
+      benchmark::DoNotOptimize(cache.load(name, SoundBank::synth().recipeKey(name), shape->channels(), shape->frames()));
     }
   std::filesystem::remove_all(folder);
 }
@@ -45,7 +46,7 @@ namespace {
 
 // What the window's mixer is handed when a clip is first played: the clip as a 16-bit WAV.
 void BM_MusicToWav(benchmark::State& state) {
-  const auto music = ClipSynth::shared("music");
+  const auto music = SoundBank::synth().shared("music");
   music->samples();
   for (auto _ : state) benchmark::DoNotOptimize(music->toWav());
 }

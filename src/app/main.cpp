@@ -45,6 +45,7 @@
 #include "engine/world/TouchRecorder.h"
 #include "game/levels/LevelFile.h"
 #include "game/look/SkinLook.h"
+#include "game/look/SoundBank.h"
 #include "game/play/Canvas.h"
 #include "game/play/WindowTitle.h"
 #include "game/scenes/Game.h"
@@ -428,7 +429,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     if (o.autoplayPlans) o.autoplayPlans->start();  // the levels are proven while the start-up scene shows
     // Finding the sound device waited until the window showed something. With a mixer open,
     // the clips are read from their kept files, or made, before the level scene plays them.
-    if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::ClipSynth::prepareShared(); });
+    if (session->sound->open()) session->sounds = std::async(std::launch::async, [] { sky::SoundBank::synth().prepareShared(); });
     // The pictures of screens not yet shown (the shop's eighteen skins) are made meanwhile.
     if (session->pictures) session->pictures->prefetchInBackground(session->pictures->names());
   };

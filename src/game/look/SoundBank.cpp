@@ -1,15 +1,21 @@
 #include "game/look/SoundBank.h"
 
 #include "engine/audio/ClipSynth.h"
+#include "game/look/SoundRecipes.h"
 
 namespace sky {
 
-SoundBank::Clip SoundBank::explosion() { return ClipSynth::shared("explosion"); }
-SoundBank::Clip SoundBank::coin() { return ClipSynth::shared("coin"); }
-SoundBank::Clip SoundBank::bestGift() { return ClipSynth::shared("bestGift"); }
-SoundBank::Clip SoundBank::victory() { return ClipSynth::shared("victory"); }
-SoundBank::Clip SoundBank::failure() { return ClipSynth::shared("failure"); }
-SoundBank::Clip SoundBank::engineLoop() { return ClipSynth::shared("engineLoop"); }
-SoundBank::Clip SoundBank::music() { return ClipSynth::shared("music"); }
+const ClipSynth& SoundBank::synth() {
+  static const ClipSynth made(soundRecipes(), soundInstruments());
+  return made;
+}
+
+SoundBank::Clip SoundBank::explosion() { return synth().shared("explosion"); }
+SoundBank::Clip SoundBank::coin() { return synth().shared("coin"); }
+SoundBank::Clip SoundBank::bestGift() { return synth().shared("bestGift"); }
+SoundBank::Clip SoundBank::victory() { return synth().shared("victory"); }
+SoundBank::Clip SoundBank::failure() { return synth().shared("failure"); }
+SoundBank::Clip SoundBank::engineLoop() { return synth().shared("engineLoop"); }
+SoundBank::Clip SoundBank::music() { return synth().shared("music"); }
 
 }  // namespace sky

@@ -7,6 +7,7 @@
 namespace sky {
 
 class AudioClip;
+class ClipSynth;
 
 class SoundBank {
  public:
@@ -18,6 +19,8 @@ class SoundBank {
   static Clip failure();
   static Clip engineLoop();
   static Clip music();
+  // The synthesiser that makes them, handed the game's recipes (SoundRecipes); one per program.
+  static const ClipSynth& synth();
 };
 
 }  // namespace sky

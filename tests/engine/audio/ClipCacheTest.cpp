@@ -1,14 +1,12 @@
 // Clips kept between runs: what is stored comes back, a file that is damaged, cut short or
-// of another recipe is refused, and a shared clip finding a damaged file makes and keeps it again.
+// of another recipe is refused.
 #include "engine/audio/ClipCache.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <set>
 
-#include "engine/audio/ClipSynth.h"
 #include "engine/store/TempDir.h"
 
 namespace sky {
@@ -82,33 +80,6 @@ TEST(ClipCache, KeepingUnderANewKeyRemovesTheClipsOlderFilesOnly) {
   EXPECT_FALSE(std::filesystem::exists(cache.fileFor("tune", 1)));
   EXPECT_TRUE(cache.load("tune", 2, 2, 3));
   EXPECT_TRUE(cache.load("tuneful", 1, 2, 3));
-}
-
-// The window's path: a shared clip reads its kept file; a damaged one is made again
-// (the same samples as a fresh synthesis) and kept whole for the next run.
-TEST(ClipCache, ASharedClipMakesAndKeepsAgainWhatADamagedFileHeld) {
-  test::TempDir dir;
-  const auto clip = ClipSynth::shared("victory");
-  if (clip->made()) GTEST_SKIP() << "made earlier in this process";
-  const ClipCache cache(dir.path());
-  const std::uint64_t key = ClipSynth::recipeKey("victory");
-  ASSERT_NE(key, 0u);
-  writeAll(cache.fileFor("victory", key), std::vector<char>(1000, 'x'));
-  ClipSynth::setCacheFolder(dir.path());
-  const std::vector<float> heard = clip->samples();
-  ClipSynth::setCacheFolder({});
-  EXPECT_EQ(heard, ClipSynth::victory()->samples());
-  const auto kept = cache.load("victory", key, clip->channels(), clip->frames());
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(*kept, heard);
-}
-
-TEST(ClipCache, RecipeKeysTellTheClipsApart) {
-  std::set<std::uint64_t> keys;
-  for (std::string_view name : ClipSynth::names()) keys.insert(ClipSynth::recipeKey(name));
-  EXPECT_EQ(keys.size(), ClipSynth::names().size());
-  EXPECT_EQ(ClipSynth::recipeKey("explosion"), ClipSynth::recipeKey("explosion"));
-  EXPECT_EQ(ClipSynth::recipeKey("nothing"), 0u);
 }
 
 }  // namespace

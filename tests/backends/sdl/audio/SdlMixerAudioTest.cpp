@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
+#include "game/look/SoundBank.h"
 
 namespace sky {
 namespace {
@@ -56,8 +57,8 @@ TEST_F(SdlMixerAudioTest, OpensOnTheDummyDriverWithoutComplaint) {
 
 TEST_F(SdlMixerAudioTest, VoicesPlayAtOnceAndPauseResumeAndStopEachAlone) {
   SdlMixerAudio audio;
-  const auto boom = ClipSynth::explosion();
-  const auto hum = ClipSynth::engineLoop();
+  const auto boom = SoundBank::synth().byName("explosion");
+  const auto hum = SoundBank::synth().byName("engineLoop");
   const auto a = audio.openVoice(), b = audio.openVoice();
   ASSERT_NE(a, b);
   audio.play(a, boom, 1.0f, false);
@@ -77,7 +78,7 @@ TEST_F(SdlMixerAudioTest, VoicesPlayAtOnceAndPauseResumeAndStopEachAlone) {
 TEST_F(SdlMixerAudioTest, OneShotRunsOutInRealTime) {
   SdlMixerAudio audio;
   const auto v = audio.openVoice();
-  audio.play(v, ClipSynth::coin(), 1.0f, false);
+  audio.play(v, SoundBank::synth().byName("coin"), 1.0f, false);
   EXPECT_TRUE(audio.playing(v));
   EXPECT_TRUE(within2s([&] { return !audio.playing(v); }));
 }
@@ -85,7 +86,7 @@ TEST_F(SdlMixerAudioTest, OneShotRunsOutInRealTime) {
 TEST_F(SdlMixerAudioTest, ClosedVoiceIsSilencedAndItsChannelReused) {
   SdlMixerAudio audio;
   const auto v = audio.openVoice();
-  audio.play(v, ClipSynth::engineLoop(), 1.0f, true);
+  audio.play(v, SoundBank::synth().byName("engineLoop"), 1.0f, true);
   audio.closeVoice(v);
   EXPECT_FALSE(audio.playing(v));
   EXPECT_EQ(audio.openVoice(), v);
@@ -93,7 +94,7 @@ TEST_F(SdlMixerAudioTest, ClosedVoiceIsSilencedAndItsChannelReused) {
 
 TEST_F(SdlMixerAudioTest, MusicLoopsUntilStopped) {
   SdlMixerAudio audio;
-  audio.playMusic(ClipSynth::coin(), 0.4f, true);  // 0.25 s, looping
+  audio.playMusic(SoundBank::synth().byName("coin"), 0.4f, true);  // 0.25 s, looping
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   EXPECT_TRUE(audio.musicPlaying());
   audio.pauseMusic();
@@ -108,7 +109,7 @@ TEST_F(SdlMixerAudioTest, MusicLoopsUntilStopped) {
 // itself stays paused. A one-shot held for longer than it lasts has not run out meanwhile.
 TEST_F(SdlMixerAudioTest, SuspendHoldsEverySoundAndResumesOnlyWhatItHeld) {
   SdlMixerAudio audio;
-  const auto coin = ClipSynth::coin(), loop = ClipSynth::engineLoop();
+  const auto coin = SoundBank::synth().byName("coin"), loop = SoundBank::synth().byName("engineLoop");
   coin->wav();  // made beforehand, so the short one-shot starts right before the suspend
   loop->wav();
   // SDL_mixer marks a paused channel with SDL's tick count at the pause, and 0 reads as "not
@@ -143,8 +144,8 @@ TEST_F(SdlMixerAudioTest, SourcesOfAWorldPlayThroughIt) {
   GameObject& manager = world.createObject("SoundManager");
   AudioSource& coin = manager.addComponent<AudioSource>(device);
   AudioSource& music = manager.addComponent<AudioSource>(device);
-  coin.setClip(ClipSynth::coin());
-  music.setClip(ClipSynth::engineLoop());
+  coin.setClip(SoundBank::synth().byName("coin"));
+  music.setClip(SoundBank::synth().byName("engineLoop"));
   music.setMusic(true);
   music.setLoop(true);
   coin.play();
@@ -167,7 +168,7 @@ TEST_F(SdlMixerAudioTest, MissingDriverFallsBackToDummyAndSaysSoOnce) {
     EXPECT_TRUE(audio.open());
     EXPECT_EQ(audio.driver(), "dummy");
     const auto v = audio.openVoice();
-    audio.play(v, ClipSynth::coin(), 1.0f, false);
+    audio.play(v, SoundBank::synth().byName("coin"), 1.0f, false);
     EXPECT_TRUE(audio.playing(v));
   }
   ASSERT_EQ(log.size(), 1u);
@@ -184,11 +185,11 @@ TEST_F(SdlMixerAudioTest, TheDeviceOpensAtTheFirstSoundNotBefore) {
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(audio.driver(), "");
   EXPECT_FALSE(audio.playing(early));
-  audio.play(early, ClipSynth::coin(), 1.0f, false);
+  audio.play(early, SoundBank::synth().byName("coin"), 1.0f, false);
   EXPECT_TRUE(audio.playing(early));
   EXPECT_EQ(audio.driver(), "dummy");
   const auto later = audio.openVoice();
-  audio.play(later, ClipSynth::coin(), 1.0f, true);
+  audio.play(later, SoundBank::synth().byName("coin"), 1.0f, true);
   EXPECT_TRUE(audio.playing(later));
   EXPECT_TRUE(audio.open());
   EXPECT_EQ(log.size(), 1u) << "the missing device is reported once";

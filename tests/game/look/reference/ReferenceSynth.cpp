@@ -1,6 +1,6 @@
 // The clips as first written: a sine call per sample and voice, all in double precision.
 // Kept for the tests, which check that the fast synthesis sounds the same.
-#include "engine/audio/reference/ReferenceSynth.h"
+#include "game/look/reference/ReferenceSynth.h"
 
 #include <algorithm>
 #include <cmath>
