@@ -27,21 +27,28 @@
 #include "backends/sdl/pictures/PictureLibrary.h"
 #include "backends/sdl/text/TextRasterizer.h"
 #include "engine/adnet/AdNetwork.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
 #include "engine/device/DateTimeText.h"
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
+#include "engine/device/Random.h"
 #include "engine/device/RunningClock.h"
+#include "engine/device/SystemClock.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/input/TouchScript.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/DataDirLock.h"
+#include "engine/store/Stores.h"
+#include "engine/text/Localisation.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InterfacePrefetch.h"
 #include "engine/ui/InterfaceReport.h"
+#include "engine/world/MakeServices.h"
 #include "engine/world/TouchRecorder.h"
 #include "game/levels/LevelFile.h"
 #include "game/look/SkinLook.h"
@@ -159,12 +166,6 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   if (!o.headless)
     s.sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); },
                                                    [&logRef](const std::string& m) { logRef.debug(m); });
-  sky::WorldOptions wo;
-  wo.log = std::move(log);
-  wo.dataDir = s.dataDir;
-  wo.seed = o.seed;
-  wo.stringsDir = sky::Game::assetsDir() / "i18n";
-  wo.audio = s.sound.get();
   // The clock starts at --now, else where the replayed recording's started; a recorded run
   // starts at the real time. A recorded or replayed run's clock keeps the run's own time, so
   // the replay writes the same date-times (the daily reward's) as the run it replays.
@@ -177,12 +178,27 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   else if (!o.record.empty())
     start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   sky::RunningClock* clock = nullptr;
+  std::unique_ptr<sky::Clock> setClock;
   if (start) {
     auto set = std::make_unique<sky::RunningClock>(*start);
     clock = set.get();
-    wo.clock = std::move(set);
+    setClock = std::move(set);
   }
-  s.world = std::make_unique<sky::World>(std::move(wo));
+  // The world's services, made in their order (it takes them down in the reverse): the log,
+  // the stores on the data folder, the clock, random numbers from --seed, the device, the
+  // sound back end (silent headless), the interface texts; then the ad network and the frame's.
+  sky::Services sv;
+  sv.log = std::move(log);
+  sv.stores = sky::Stores::open(s.dataDir, *sv.log);
+  sv.clock = setClock ? std::move(setClock) : std::make_unique<sky::SystemClock>();
+  sv.random = std::make_unique<sky::Random>(o.seed ? *o.seed : sky::Random::freshSeed());
+  sv.device = std::make_unique<sky::Device>();
+  if (!s.sound) sv.silentAudio = std::make_unique<sky::HeadlessAudio>();
+  sv.audio = std::make_unique<sky::AudioDevice>(s.sound ? *s.sound : *sv.silentAudio);
+  sv.localisation = std::make_unique<sky::Localisation>(sky::Game::assetsDir() / "i18n",
+                                                        [&logRef](const std::string& m) { logRef.warn(m); });
+  sky::addFrameServices(sv);
+  s.world = std::make_unique<sky::World>(std::move(sv));
   sky::World& world = *s.world;
   // Headless, the clock keeps the run's own time, as fast as the run goes.
   if (clock && (o.headless || recordingOrReplaying)) clock->runBy([&world] { return world.time().unscaledTime(); });

@@ -16,7 +16,7 @@ RoutineRunner::Id RoutineRunner::start(Behaviour& owner, Routine routine) {
   e->owner = &owner;
   e->ownerAlive = Handle<Behaviour>(&owner);
   e->state = std::make_unique<RoutineState>();
-  e->state->clock = &clock_;
+  e->state->clock = clock_;
   e->state->leaf = routine.handle();
   routine.handle().promise().state = e->state.get();
   e->routine = std::move(routine);
@@ -52,8 +52,8 @@ void RoutineRunner::resume(Entry& e) {
 }
 
 bool RoutineRunner::due(const Entry& e) const {
-  if (e.state->afterFrame != 0) return clock_.frameCount() > e.state->afterFrame;
-  return clock_.time() + 1e-6 >= e.state->wakeAt;  // float frame times round
+  if (e.state->afterFrame != 0) return clock_->frameCount() > e.state->afterFrame;
+  return clock_->time() + 1e-6 >= e.state->wakeAt;  // float frame times round
 }
 
 void RoutineRunner::stop(Id id) {
@@ -83,7 +83,7 @@ void RoutineRunner::tick() {
       continue;
     }
     if (!due(e)) continue;
-    e.state->wokeInFrame = e.state->afterFrame == 0 ? clock_.frameCount() : 0;
+    e.state->wokeInFrame = e.state->afterFrame == 0 ? clock_->frameCount() : 0;
     resume(e);
   }
   sweep();

@@ -20,7 +20,9 @@ class RoutineRunner {
  public:
   using Id = std::uint64_t;
 
-  explicit RoutineRunner(const FrameClock& clock) : clock_(clock) {}
+  RoutineRunner() = default;
+  // Waits are measured on `clock` (its world's frame clock), given before the first start.
+  void useClock(const FrameClock& clock) { clock_ = &clock; }
   ~RoutineRunner();
 
   // Runs `routine` at once up to its first wait; returns 0 if it already ended.
@@ -50,7 +52,7 @@ class RoutineRunner {
   bool due(const Entry& e) const;
   void sweep();
 
-  const FrameClock& clock_;
+  const FrameClock* clock_ = nullptr;
   std::vector<std::unique_ptr<Entry>> entries_;
   Id nextId_ = 1;
   int depth_ = 0;

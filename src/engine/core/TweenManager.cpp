@@ -18,7 +18,7 @@ Tween TweenManager::add(float seconds, std::shared_ptr<const Lifetime> target,
   s->duration = std::max(0.0f, seconds);
   s->target = std::move(target);
   s->apply = std::move(apply);
-  s->bornInFrame = clock_.frameCount();
+  s->bornInFrame = clock_->frameCount();
   // A chain of empty tweens that never ends would hold the frame: past a bound, links wait.
   if (leftOver_ >= 0.0 && ++linksThisFrame_ <= kMostLinksAFrame) s->carried = leftOver_;
   if (s->duration <= 0.0f) tween_detail::applyPosition(*s);  // zero length: the end value at once
@@ -122,7 +122,7 @@ void TweenManager::advance(float gameSeconds) {
       continue;
     }
     double seconds = gameSeconds;
-    if (s->bornInFrame == clock_.frameCount()) {
+    if (s->bornInFrame == clock_->frameCount()) {
       if (s->carried < 0.0) continue;  // made by ordinary code: it counts from the next frame
       seconds = s->carried;
     }

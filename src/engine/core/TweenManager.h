@@ -24,7 +24,9 @@ enum class RotateMode {
 
 class TweenManager {
  public:
-  explicit TweenManager(const FrameClock& clock) : clock_(clock) {}
+  TweenManager() = default;
+  // Frames are counted on `clock` (its world's frame clock), given before the first tween.
+  void useClock(const FrameClock& clock) { clock_ = &clock; }
 
   Tween move(Transform& t, const Vec3& to, float seconds);
   Tween moveLocal(Transform& t, const Vec3& to, float seconds);
@@ -60,7 +62,7 @@ class TweenManager {
   int killTarget(const Lifetime* target, bool complete);
   void pruneTargets();  // drops ended tweens and targets from the index
   void complete(TweenState& s, double leftOver);  // finishes `s`, handing on what is left of the frame
-  const FrameClock& clock_;
+  const FrameClock* clock_ = nullptr;
   double leftOver_ = -1.0;  // while a completion runs: game seconds of the frame after its end
   static constexpr int kMostLinksAFrame = 100000;
   int linksThisFrame_ = 0;

@@ -22,9 +22,9 @@ WorldOptions::WorldOptions(WorldOptions&&) noexcept = default;
 WorldOptions& WorldOptions::operator=(WorldOptions&&) noexcept = default;
 WorldOptions::~WorldOptions() = default;
 
-SettingsStore& World::settings() { return stores_->settings(); }
+SettingsStore& World::settings() { return services_.stores->settings(); }
 
-SaveStore& World::saves() { return stores_->saves(); }
+SaveStore& World::saves() { return services_.stores->saves(); }
 
 void World::onError(std::function<void(const std::string&)> report) { report_ = std::move(report); }
 
@@ -32,7 +32,7 @@ void World::reportError(const std::string& message) const {
   if (report_)
     report_(message);
   else
-    log_->error(message);
+    services_.log->error(message);
 }
 
 // ---- objects ----
@@ -174,7 +174,7 @@ void World::refreshActive(GameObject& root) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       disableComponent(c);
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_->stopAll(*b);
+      if (auto* b = dynamic_cast<Behaviour*>(&c)) services_.routines->stopAll(*b);
     }
   }
   for (auto& h : turnedOn)
@@ -239,8 +239,8 @@ void World::destroyNow(GameObject& root) {
     for (auto& c : o->components_) {
       c->life_->alive = false;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        scheduler_->cancel(*b);
-        routines_->stopAll(*b);
+        services_.scheduler->cancel(*b);
+        services_.routines->stopAll(*b);
         if (b->updateSlot_ < behaviours_.size() && behaviours_[b->updateSlot_] == b) {
           behaviours_[b->updateSlot_] = nullptr;
           behaviourHoles_ = true;
@@ -363,7 +363,7 @@ void World::loadSceneNow(int index) {
                          delayedDestroys_.end());
   freeDestroyed();
   for (FrameSystem* s : systems_) s->sceneUnloaded();
-  stores_->checkpoint();  // between scenes, so no play frame waits on it
+  services_.stores->checkpoint();  // between scenes, so no play frame waits on it
   activeScene_ = index;
   const SceneRegistry::Builder build = scene->build;  // the registry may grow while building
   beginBuild();
@@ -387,9 +387,9 @@ void World::step(float realSeconds) {
   runPhysicsSteps();
   runUpdates();
   for (FrameSystem* s : systems_) s->interfaceEvents(frame);
-  scheduler_->runDue(frameClock_.time());
-  routines_->tick();
-  tweens_->advance(frameClock_.deltaTime());
+  services_.scheduler->runDue(frameClock_.time());
+  services_.routines->tick();
+  services_.tweens->advance(frameClock_.deltaTime());
   runDelayedDestroys();
   freeDestroyed();
   carryOutSceneLoad();

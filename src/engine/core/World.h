@@ -1,5 +1,5 @@
-// One running game: its objects and scenes, the frame loop, time, delayed
-// calls, routines, tweens and the platform services. Two worlds never share state:
+// One running game: its objects and scenes, the frame loop, time, delayed calls, routines
+// and tweens, on services it is handed (engine/world makes them). Two worlds never share state:
 // the game's published instances and other statics are kept per world (WorldLocal).
 // The services are named here, not included: a file includes the header of each it uses.
 // The frame clock is the frame loop's own (read by every behaviour, every frame).
@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/core/Template.h"
 #include "engine/core/WorldLocal.h"
 #include "engine/core/WorldServices.h"
@@ -63,7 +64,10 @@ struct WorldOptions {
 
 class World {
  public:
+  // Made with every service from `options` (engine/world/MakeServices).
   explicit World(WorldOptions options = {});
+  // Made with services the caller made; the world owns them from now on.
+  explicit World(Services services);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();
@@ -107,17 +111,17 @@ class World {
   // Time and scheduling.
   FrameClock& time() { return frameClock_; }
   const FrameClock& time() const { return frameClock_; }
-  Scheduler& scheduler() { return *scheduler_; }
-  RoutineRunner& routines() { return *routines_; }
-  TweenManager& tweens() { return *tweens_; }
+  Scheduler& scheduler() { return *services_.scheduler; }
+  RoutineRunner& routines() { return *services_.routines; }
+  TweenManager& tweens() { return *services_.tweens; }
   // The primary pointer, sampled at the start of every frame.
-  Pointer& pointer() { return *pointer_; }
+  Pointer& pointer() { return *services_.pointer; }
   // Bodies, colliders, contact reports and ray casts.
-  PhysicsWorld& physics() { return *physics_; }
+  PhysicsWorld& physics() { return *services_.physics; }
   // Interface hit tests, presses, clicks, drags and the selected element.
-  EventSystem& events() { return *events_; }
+  EventSystem& events() { return *services_.events; }
   // The services its components reach.
-  const WorldServices& services() const { return services_; }
+  const WorldServices& services() const { return componentServices_; }
 
   // Runs one frame of `realSeconds` (the stages are listed in docs/ARCHITECTURE.md).
   void step(float realSeconds);
@@ -140,19 +144,19 @@ class World {
   void setComponentEnabled(Component& component, bool on);
 
   // Services of the device and the stores.
-  Log& log() { return *log_; }
-  Stores& stores() { return *stores_; }
+  Log& log() { return *services_.log; }
+  Stores& stores() { return *services_.stores; }
   SettingsStore& settings();
   SaveStore& saves();
-  Clock& clock() { return *clock_; }
-  Random& random() { return *random_; }
-  Device& device() { return *device_; }
+  Clock& clock() { return *services_.clock; }
+  Random& random() { return *services_.random; }
+  Device& device() { return *services_.device; }
   // Sources play through this; silent and recorded unless a back end was given.
-  AudioDevice& audio() { return *audio_; }
+  AudioDevice& audio() { return *services_.audio; }
   // The interface texts in the current language.
-  Localisation& localisation() { return *localisation_; }
+  Localisation& localisation() { return *services_.localisation; }
   // The (simulated) ad network SDK.
-  AdNetwork& adNetwork() { return *adNetwork_; }
+  AdNetwork& adNetwork() { return *services_.adNetwork; }
 
   // This thread's code reads this world's published instances and other per-world values
   // from now on. Every entry point of the world (construction, frames, scene loads, object
@@ -190,15 +194,7 @@ class World {
   // The per-world values first: they outlive everything that reads them.
   WorldLocals locals_;
   // Services next: objects may use them until the last one is freed.
-  std::unique_ptr<Log> log_;
-  std::unique_ptr<Stores> stores_;
-  std::unique_ptr<Clock> clock_;
-  std::unique_ptr<Random> random_;
-  std::unique_ptr<Device> device_;
-  std::unique_ptr<AudioBackend> silentAudio_;  // used when no back end was given
-  std::unique_ptr<AudioDevice> audio_;
-  std::unique_ptr<Localisation> localisation_;
-  std::unique_ptr<AdNetwork> adNetwork_;
+  Services services_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -217,16 +213,10 @@ class World {
   std::optional<int> pendingLoad_;
   bool sceneLoadedThisFrame_ = false;
 
-  FrameClock frameClock_;
+  FrameClock frameClock_;  // the frame loop's own: every behaviour reads it every frame
   double physicsAccumulator_ = 0.0;
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<RoutineRunner> routines_;
-  std::unique_ptr<TweenManager> tweens_;
-  std::unique_ptr<Pointer> pointer_;
-  std::unique_ptr<PhysicsWorld> physics_;
-  std::unique_ptr<EventSystem> events_;
   std::vector<FrameSystem*> systems_;
-  WorldServices services_;
+  WorldServices componentServices_;
   std::function<void(const std::string&)> report_;
 };
 
