@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backends/sdl/pictures/PictureLibrary.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 
 namespace sky {
@@ -111,7 +112,7 @@ const Expected kExpected[] = {
 };
 
 TEST(IconPixels, EveryIconIsDrawnAsBefore) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   int icons = 0;
   for (const std::string& name : pictures.names())
     if (!pictures.planeLook(name)) ++icons;
@@ -126,7 +127,7 @@ TEST(IconPixels, EveryIconIsDrawnAsBefore) {
 
 // Prints the table above from whatever draws the icons now, for when a look is changed on purpose.
 TEST(IconPixels, DISABLED_PrintTable) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   for (const std::string& name : pictures.names()) {
     if (pictures.planeLook(name)) continue;
     for (int height : {0, 64, 37}) {
