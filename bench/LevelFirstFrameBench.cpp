@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InterfacePrefetch.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 #include "game/scenes/Game.h"
 
@@ -42,7 +43,7 @@ void BM_LevelSceneFirstFrame(benchmark::State& state) {
     options.stringsDir = Game::assetsDir() / "i18n";  // the texts the player reads, not their keys
     World world(std::move(options));
     Game game(world);
-    PictureLibrary pictures{skinLooks()};
+    PictureLibrary pictures{skinLooks(), gameIcons()};
     TextRasterizer text;
     world.events().setScreenSize(window->drawableWidth(), window->drawableHeight());
     game.boot();

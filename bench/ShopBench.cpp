@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 #include "game/play/Canvas.h"
 #include "game/scenes/Game.h"
@@ -28,7 +29,7 @@ namespace {
 struct Level {
   World world;
   Game game{world};
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   TextRasterizer text;
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<FrameDrawer> drawer;  // draws every frame

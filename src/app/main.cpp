@@ -51,6 +51,7 @@
 #include "engine/world/MakeServices.h"
 #include "engine/world/TouchRecorder.h"
 #include "game/levels/LevelFile.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 #include "game/look/SoundBank.h"
 #include "game/play/Canvas.h"
@@ -238,7 +239,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   if (!o.headless) {
     // The plane pictures are painted from the game's own table of skin looks, the one the
     // planes in the field and the shop's preview are built from.
-    s.pictures = std::make_unique<sky::PictureLibrary>(sky::skinLooks(),
+    s.pictures = std::make_unique<sky::PictureLibrary>(sky::skinLooks(), sky::gameIcons(),
                                                        [&world](const std::string& m) { world.log().warn(m); });
     s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
     sky::prefetchInterface(world, s.pictures.get(), s.text.get());  // the start-up screen's pictures and labels

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 #include "game/look/UiKit.h"
 
@@ -20,7 +21,7 @@ TEST(FirstFrame, PicturesAndLabelsUploadedTogetherKeepTheirOwnTextures) {
   World world;
   testing::OffscreenWindow window(world, 400, 640);
   ASSERT_TRUE(window.ok()) << window.error();
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   TextRasterizer text;
   window.renderer().setPictureSource(&pictures);
   window.renderer().setTextSource(&text);

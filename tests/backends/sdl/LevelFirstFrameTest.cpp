@@ -7,6 +7,7 @@
 #include "backends/sdl/pictures/PictureLibrary.h"
 #include "backends/sdl/text/TextRasterizer.h"
 #include "engine/core/World.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 #include "game/scenes/Game.h"
 
@@ -20,7 +21,7 @@ TEST(LevelFirstFrame, TheLevelsLabelsAreMadeAheadNotInItsFirstFrame) {
   Game game(world);
   testing::OffscreenWindow window(world, 270, 540);
   ASSERT_TRUE(window.ok()) << window.error();
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   TextRasterizer text;
   window.renderer().setPictureSource(&pictures);
   window.renderer().setTextSource(&text);

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/look/Palette.h"
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 #include "game/play/AllPlaneWin.h"
 #include "game/play/RewardManager.h"
@@ -174,7 +175,7 @@ std::string liveryPiece(Livery l) {
 
 struct SkinLooks : testing::GameFixture {
   // As the program makes it: the plane pictures painted from the game's own looks.
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
 
   void unlockEverySkin() {
     world.settings().setString("Plane_0", "{\"unLockData\":[0,1,2,3,4,5,6,7,8]}");

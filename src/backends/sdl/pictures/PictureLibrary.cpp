@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backends/sdl/pictures/IconPainter.h"
 #include "backends/sdl/pictures/PlanePainter.h"
+#include "backends/sdl/pictures/VectorPainter.h"
 #include "engine/render/TextSource.h"
 
 namespace sky {
@@ -29,9 +29,9 @@ int planeOf(std::string_view name, std::size_t planes) {
   return n >= 1 && static_cast<std::size_t>(n) <= planes ? n - 1 : -1;
 }
 
-std::vector<std::string> allNames(std::size_t planes) {
+std::vector<std::string> allNames(std::span<const NamedPicture> icons, std::size_t planes) {
   std::vector<std::string> out;
-  for (const IconPainter::Icon& icon : IconPainter::icons()) out.push_back(icon.name);
+  for (const NamedPicture& icon : icons) out.push_back(icon.name);
   for (std::size_t n = 1; n <= planes; ++n) out.push_back(std::string(kSkinPrefix) + std::to_string(n));
   return out;
 }
@@ -80,8 +80,17 @@ void blend(Bitmap& dst, const Bitmap& src, int x, int y) {
 
 }  // namespace
 
-PictureLibrary::PictureLibrary(std::span<const PlaneLook> planes, Report log)
-    : log_(std::move(log)), planes_(planes.begin(), planes.end()), names_(allNames(planes_.size())) {}
+PictureLibrary::PictureLibrary(std::span<const PlaneLook> planes, std::span<const NamedPicture> icons, Report log)
+    : log_(std::move(log)),
+      planes_(planes.begin(), planes.end()),
+      icons_(icons.begin(), icons.end()),
+      names_(allNames(icons_, planes_.size())) {}
+
+const NamedPicture* PictureLibrary::icon(std::string_view name) const {
+  for (const NamedPicture& icon : icons_)
+    if (icon.name == name) return &icon;
+  return nullptr;
+}
 
 const PlaneLook* PictureLibrary::planeLook(std::string_view name) const {
   const int n = planeOf(name, planes_.size());
@@ -91,17 +100,17 @@ const PlaneLook* PictureLibrary::planeLook(std::string_view name) const {
 // The drawing box of a picture in units (height 100), or 0 when unknown.
 double PictureLibrary::boxWidth(std::string_view name) const {
   if (planeLook(name)) return 100.0;
-  const IconPainter::Icon* icon = IconPainter::find(name);
-  return icon ? icon->width : 0.0;
+  const NamedPicture* found = icon(name);
+  return found ? found->width : 0.0;
 }
 
 bool PictureLibrary::has(std::string_view name) const { return boxWidth(name) > 0.0; }
 
 std::pair<int, int> PictureLibrary::nativeSize(std::string_view name) const {
   if (planeLook(name)) return {kSkinPixels, kSkinPixels};
-  const IconPainter::Icon* icon = IconPainter::find(name);
-  if (!icon) return {0, 0};
-  return {static_cast<int>(std::lround(icon->nativeHeight * icon->width / 100.0)), icon->nativeHeight};
+  const NamedPicture* found = icon(name);
+  if (!found) return {0, 0};
+  return {static_cast<int>(std::lround(found->nativeHeight * found->width / 100.0)), found->nativeHeight};
 }
 
 const Bitmap* PictureLibrary::picture(std::string_view name) {
@@ -155,7 +164,7 @@ std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int
   if (const PlaneLook* plane = planeLook(name))
     PlanePainter::paint(*plane, cr);
   else
-    IconPainter::paint(name, cr);
+    VectorPainter::paint(icon(name)->picture, cr);
   cairo_destroy(cr);
   auto bitmap = std::make_shared<Bitmap>(toBitmap(surface));
   cairo_surface_destroy(surface);

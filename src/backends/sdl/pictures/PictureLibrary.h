@@ -1,7 +1,8 @@
 // Pictures by resource name ("icon/coin", "planeImage/skin_3"), drawn with
 // Cairo the first time they are asked for and kept. Bitmaps are RGBA with
 // straight (not premultiplied) alpha, rows from the top. The plane pictures are
-// painted from the looks the program hands over when it makes the library.
+// painted from the looks, and the icons from the vector pictures, the program hands
+// over when it makes the library.
 #pragma once
 
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/PlaneLook.h"
+#include "engine/render/VectorPicture.h"
 
 namespace sky {
 
@@ -30,10 +32,12 @@ class PictureLibrary : public PictureSource {
  public:
   using Report = std::function<void(const std::string&)>;
 
-  // `planes`: the look of each plane picture, "planeImage/skin_1" painted from the first.
-  explicit PictureLibrary(std::span<const PlaneLook> planes = {}, Report log = {});
+  // `planes`: the look of each plane picture, "planeImage/skin_1" painted from the first;
+  // `icons`: the interface pictures, each by its own name.
+  explicit PictureLibrary(std::span<const PlaneLook> planes = {}, std::span<const NamedPicture> icons = {},
+                          Report log = {});
 
-  // Every name the library can draw: the interface icons, then the planes
+  // Every name the library can draw: the icons it was given, then the planes
   // "planeImage/skin_1" to "planeImage/skin_N", one for each look it was given.
   const std::vector<std::string>& names() const { return names_; }
   bool has(std::string_view name) const;
@@ -64,12 +68,14 @@ class PictureLibrary : public PictureSource {
  private:
   // The drawing box of a picture in units (height 100), or 0 when unknown.
   double boxWidth(std::string_view name) const;
+  const NamedPicture* icon(std::string_view name) const;
 
   mutable std::mutex mutex_;  // the cache is shared with the prefetch thread
   std::thread prefetch_;
   std::atomic<bool> stopping_{false};
   Report log_;
   const std::vector<PlaneLook> planes_;
+  const std::vector<NamedPicture> icons_;
   const std::vector<std::string> names_;
   std::map<std::pair<std::string, int>, std::shared_ptr<const Bitmap>, std::less<>> cache_;
   std::set<std::string, std::less<>> reported_;

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "game/look/Icons.h"
 #include "game/look/SkinLook.h"
 
 namespace sky {
@@ -23,7 +24,7 @@ std::size_t inkedPixels(const Bitmap& b) {
 }
 
 TEST(PictureLibrary, EveryNameGivesAPictureOfItsOwnSizeWithInkAndClearCorners) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   for (const std::string& name : pictures.names()) {
     SCOPED_TRACE(name);
     const Bitmap* b = pictures.picture(name);
@@ -39,7 +40,7 @@ TEST(PictureLibrary, EveryNameGivesAPictureOfItsOwnSizeWithInkAndClearCorners) {
 }
 
 TEST(PictureLibrary, TheGameAsksForEighteenSkinsNumberedFromOne) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   for (int n = 1; n <= 18; ++n) EXPECT_TRUE(pictures.has("planeImage/skin_" + std::to_string(n))) << n;
   for (const char* name : {"planeImage/skin_0", "planeImage/skin_19", "planeImage/skin_01", "planeImage/skin_",
                            "planeImage/skin_1x", "icon/coins"})
@@ -49,14 +50,14 @@ TEST(PictureLibrary, TheGameAsksForEighteenSkinsNumberedFromOne) {
 // A plane picture is painted from the look it was handed and from nothing else: a library
 // without looks has no plane pictures, and the same look draws the same picture under any number.
 TEST(PictureLibrary, PlanePicturesArePaintedFromTheLooksHandedOver) {
-  PictureLibrary none;
+  PictureLibrary none({}, gameIcons());
   EXPECT_FALSE(none.has("planeImage/skin_1"));
   EXPECT_TRUE(none.has("icon/coin"));
-  EXPECT_EQ(none.names().size() + 18, PictureLibrary{skinLooks()}.names().size());
+  EXPECT_EQ(none.names().size() + 18, (PictureLibrary{skinLooks(), gameIcons()}.names().size()));
 
   const PlaneLook jet = skinLook(1), biplane = skinLook(6);
   const PlaneLook looks[] = {jet, biplane, jet};
-  PictureLibrary three(looks);
+  PictureLibrary three(looks, gameIcons());
   EXPECT_EQ(three.nativeSize("planeImage/skin_3"), (std::pair<int, int>{256, 256}));
   EXPECT_FALSE(three.has("planeImage/skin_4"));
   ASSERT_NE(three.planeLook("planeImage/skin_2"), nullptr);
@@ -67,14 +68,14 @@ TEST(PictureLibrary, PlanePicturesArePaintedFromTheLooksHandedOver) {
 }
 
 TEST(PictureLibrary, NoTwoPicturesAreTheSame) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   std::set<std::vector<std::uint8_t>> seen;
   for (const std::string& name : pictures.names())
     EXPECT_TRUE(seen.insert(pictures.picture(name, 64)->rgba).second) << name << " looks like another picture";
 }
 
 TEST(PictureLibrary, AChosenHeightKeepsTheShape) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   const auto card = pictures.picture("card/back", 200);
   EXPECT_EQ(card->height, 200);
   EXPECT_EQ(card->width, 150);
@@ -86,7 +87,7 @@ TEST(PictureLibrary, AChosenHeightKeepsTheShape) {
 }
 
 TEST(PictureLibrary, DrawnPicturesAreKeptPerSize) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   const auto coin = pictures.picture("icon/coin", 64);
   EXPECT_EQ(pictures.picture("icon/coin", 64), coin);
   const auto bigger = pictures.picture("icon/coin", 128);
@@ -99,7 +100,7 @@ TEST(PictureLibrary, DrawnPicturesAreKeptPerSize) {
 TEST(PictureLibrary, AlphaIsStraightNotPremultiplied) {
   // The faint outer dots of the loading mark are light blue at low alpha: stored
   // premultiplied, no colour could exceed its alpha.
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   const Bitmap* mark = pictures.picture("icon/loading");
   bool lightAndFaint = false;
   for (std::size_t i = 0; i < mark->rgba.size(); i += 4) {
@@ -112,7 +113,7 @@ TEST(PictureLibrary, AlphaIsStraightNotPremultiplied) {
 
 TEST(PictureLibrary, UnknownNameDrawsNothingAndIsLoggedOnce) {
   std::vector<std::string> log;
-  PictureLibrary pictures(skinLooks(), [&](const std::string& line) { log.push_back(line); });
+  PictureLibrary pictures(skinLooks(), gameIcons(), [&](const std::string& line) { log.push_back(line); });
   EXPECT_EQ(pictures.picture("planeImage/skin_0"), nullptr);
   EXPECT_EQ(pictures.picture("planeImage/skin_0", 64), nullptr);
   EXPECT_EQ(pictures.picture("icon/unicorn"), nullptr);
@@ -123,7 +124,7 @@ TEST(PictureLibrary, UnknownNameDrawsNothingAndIsLoggedOnce) {
 }
 
 TEST(PictureLibrary, ContactSheetHoldsEveryPictureInAGrid) {
-  PictureLibrary pictures{skinLooks()};
+  PictureLibrary pictures{skinLooks(), gameIcons()};
   const Bitmap sheet = pictures.contactSheet(40, 10);
   const int rows = static_cast<int>((pictures.names().size() + 9) / 10);
   EXPECT_EQ(sheet.width, 400);
@@ -144,7 +145,7 @@ namespace {
 // The prefetch thread makes what a later screen shows; the main thread's requests meanwhile
 // are served as usual, and what is made is handed out without being made again.
 TEST(PictureLibrary, APrefetchMakesPicturesAheadAndServesRequestsMeanwhile) {
-  PictureLibrary library{skinLooks()};
+  PictureLibrary library{skinLooks(), gameIcons()};
   EXPECT_EQ(library.pictureIfMade("planeImage/skin_5"), nullptr);  // nothing is made on asking
   library.prefetchInBackground(library.names());
   const Bitmap* coin = library.picture("icon/coin");  // while the thread runs
