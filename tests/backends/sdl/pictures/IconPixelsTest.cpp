@@ -1,10 +1,10 @@
 // The icons come out byte for byte as they were drawn when they were painted straight in
 // Cairo: a checksum of each, at its own size and at two smaller heights the interface and
-// the contact sheet ask for, taken from that drawing and kept here.
+// the contact sheet ask for, taken from that drawing and kept here. A look changed on purpose
+// fails here with the new checksum in the message: that is the value to write in the table.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "backends/sdl/pictures/PictureLibrary.h"
@@ -122,19 +122,6 @@ TEST(IconPixels, EveryIconIsDrawnAsBefore) {
     const auto bitmap = pictures.picture(e.name, e.height ? e.height : pictures.nativeSize(e.name).second);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(checksum(*bitmap), e.sum) << std::hex << "0x" << checksum(*bitmap);
-  }
-}
-
-// Prints the table above from whatever draws the icons now, for when a look is changed on purpose.
-TEST(IconPixels, DISABLED_PrintTable) {
-  PictureLibrary pictures{skinLooks(), gameIcons()};
-  for (const std::string& name : pictures.names()) {
-    if (pictures.planeLook(name)) continue;
-    for (int height : {0, 64, 37}) {
-      const auto bitmap = pictures.picture(name, height ? height : pictures.nativeSize(name).second);
-      std::printf("    {\"%s\", %d, 0x%016llxull},\n", name.c_str(), height,
-                  static_cast<unsigned long long>(checksum(*bitmap)));
-    }
   }
 }
 
