@@ -12,6 +12,8 @@
 
 namespace sky {
 
+Published<BannerStrip> BannerStrip::instance;
+
 BannerStrip& BannerStrip::create(World& w) {
   using namespace palette::ui;
   GameObject& root = w.createObject("BannerStrip");
@@ -41,10 +43,10 @@ BannerStrip& BannerStrip::create(World& w) {
 }
 
 float BannerStrip::room(World& w) {
-  const GameObject* o = w.find("BannerStrip");
-  const BannerStrip* banner = o ? o->getComponent<BannerStrip>() : nullptr;
-  return banner && banner->shown_ ? AdNetwork::bannerHeight(w.events().screenSize()) : 0.0f;
+  return instance && instance->shown_ ? AdNetwork::bannerHeight(w.events().screenSize()) : 0.0f;
 }
+
+void BannerStrip::awake() { instance = this; }
 
 void BannerStrip::update() {
   if (world().adNetwork().bannerShown() != shown_ && !world().pointer().held()) {
@@ -52,7 +54,8 @@ void BannerStrip::update() {
     if (strip_) strip_->setActive(shown_);
   }
   if (shown_)
-    if (auto* canvas = gameObject().getComponent<UiCanvas>()) canvas->scaler().setScaleFactor(room(world()) / kUnits);
+    if (auto* canvas = gameObject().getComponent<UiCanvas>())
+      canvas->scaler().setScaleFactor(AdNetwork::bannerHeight(world().events().screenSize()) / kUnits);
 }
 
 }  // namespace sky

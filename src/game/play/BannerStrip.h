@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Published.h"
 
 namespace sky {
 
 class BannerStrip : public Behaviour {
  public:
+  static Published<BannerStrip> instance;
   // Units of the strip's own canvas from its bottom to its top, whatever its height in pixels.
   static constexpr float kUnits = 100.0f;
 
@@ -19,6 +21,7 @@ class BannerStrip : public Behaviour {
   static float room(World& world);
 
  protected:
+  void awake() override;
   void update() override;
 
  private:
