@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/ManPage.h"
 #include "backends/sdl/WindowOptions.h"
 #include "engine/device/DateTimeText.h"
 
@@ -107,9 +108,14 @@ CLI::Validator windowSize() {
 }
 
 int parse(CLI::App& app, int argc, char** argv) {
+  // The manual page is written from this same table when the program is built (skylanes.6).
+  bool manual = false;
+  app.add_flag("--man-page", manual)->group("");
   try {
     app.parse(argc, argv);
-    return -1;
+    if (!manual) return -1;
+    std::cout << manPage(app, "skylanes", SKYLANES_VERSION);
+    return 0;
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {

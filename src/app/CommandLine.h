@@ -21,8 +21,8 @@ CLI::Validator dateTime();
 // A window size in pixels, WxH: "--size must be WxH such as 540x1080".
 CLI::Validator windowSize();
 
-// Parses; -1 when the run goes on, else the status to exit with: 0 after --help or --version
-// (printed on stdout), 2 after a refusal (one line on stderr).
+// Parses; -1 when the run goes on, else the status to exit with: 0 after --help, --version or
+// the hidden --man-page (printed on stdout), 2 after a refusal (one line on stderr).
 int parse(CLI::App& app, int argc, char** argv);
 
 }  // namespace sky::cli

@@ -196,6 +196,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   sv.device = std::make_unique<sky::Device>();
   if (!s.sound) sv.silentAudio = std::make_unique<sky::HeadlessAudio>();
   sv.audio = std::make_unique<sky::AudioDevice>(s.sound ? *s.sound : *sv.silentAudio);
+  logRef.info("skylanes: levels and texts from {}", sky::Game::assetsDir().string());
   sv.localisation = std::make_unique<sky::Localisation>(sky::Game::assetsDir() / "i18n",
                                                         [&logRef](const std::string& m) { logRef.warn(m); });
   sky::addFrameServices(sv);

@@ -1,9 +1,11 @@
 #include "game/scenes/Game.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/adnet/AdNetwork.h"
 #include "engine/core/World.h"
+#include "engine/device/ProgramFolder.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/play/AdMobManager.h"
 #include "game/scenes/GameScenes.h"
@@ -11,8 +13,15 @@
 
 namespace sky {
 
-std::filesystem::path Game::assetsDir() {
-  if (const char* dir = std::getenv("SKYLANES_ASSETS_DIR"); dir && *dir) return dir;
+std::filesystem::path Game::assetsDir() { return assetsDir(std::getenv("SKYLANES_ASSETS_DIR"), programFolder()); }
+
+std::filesystem::path Game::assetsDir(const char* setting, const std::filesystem::path& programFolder) {
+  if (setting && *setting) return setting;
+  if (!programFolder.empty()) {
+    const std::filesystem::path installed = (programFolder / SKYLANES_ASSETS_FROM_PROGRAM).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(installed / "levels", error)) return installed;
+  }
   return SKYLANES_ASSETS_DIR;
 }
 

@@ -14,8 +14,12 @@ class World;
 
 class Game {
  public:
-  // The folders of the shipped content.
+  // The folder of the shipped content (levels/, i18n/): $SKYLANES_ASSETS_DIR when set, else the
+  // installed tree beside the program (share/skylanes seen from games/), else the source tree
+  // the program was built from.
   static std::filesystem::path assetsDir();
+  // The same choice from the setting's value (null or empty: unset) and the program's folder.
+  static std::filesystem::path assetsDir(const char* setting, const std::filesystem::path& programFolder);
 
   Game(World& world, const std::filesystem::path& levelsDir = assetsDir() / "levels");
   ~Game();
