@@ -12,6 +12,9 @@
 #include "backends/sdl/pictures/PictureLibrary.h"
 #include "game/look/SkinLook.h"
 
+// Sanitizer builds only: Cairo and fontconfig keep caches for the life of the process.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 constexpr const char* kPlane = "planeImage/skin_1";
