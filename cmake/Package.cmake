@@ -19,8 +19,9 @@ finger, and every plane, drone and missile flies its path at once. Land them
 all to win: any crash breaks apart in slow motion. A hundred levels, skins for
 the planes, gift boxes and daily missions, in English, Portuguese, Indonesian,
 Arabic and Chinese.]])
-# The shared libraries the program links, found by dpkg-shlibdeps; besides them what it opens
-# by name at run time (the sound mixer) and the fonts it draws its texts with.
+# The shared libraries the program links, found by dpkg-shlibdeps; besides them what is opened
+# by name at run time (OpenGL by SDL and epoxy, the sound mixer) and the fonts it draws with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, fonts-dejavu-core, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libsdl2-mixer-2.0-0, fonts-dejavu-core, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 include(CPack)
