@@ -45,7 +45,6 @@ add_custom_target(skylanes_icons ALL DEPENDS ${icon_files})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/dist/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The menu entry and the AppStream metadata, with screenshots named from docs/screenshots.
-set(SKYLANES_RELEASE_DATE "2027-01-03" CACHE STRING "Date of this version's release, YYYY-MM-DD")
 set(SKYLANES_SCREENSHOTS
     "layout-1280x720.png~The first level in a 16:9 window"
     "hints-english.png~The first level's hints on a phone-shaped window"
