@@ -77,6 +77,7 @@ struct Options {
   float fps = 60.0f;
   std::optional<std::string> dataDir;
   sky::DataFolders folders;  // where this run's files go (claimFolders)
+  bool folderLocked = false;  // only a program holding the data folder's lock writes its stores
   std::optional<std::uint64_t> seed;
   std::string size = "540x1080";
   bool fullscreen = false;
@@ -112,7 +113,10 @@ void startAtLevel(sky::World& world, int n) {
 
 // ---- Data folders and the lock: one program per data folder ----
 // Where this run's files go, each folder made (private), and the data folder locked for the
-// program's life. False, with one line on stderr, when another program has it.
+// program's life. False, with one line on stderr, when another program has it. A lock that
+// cannot be held at all (its name taken by a folder or a link, no lock file can be made) costs
+// the run its saving: the stores are read but not written, said on stderr, in the log and on
+// screen, so two such programs can never overwrite each other's progress.
 bool claimFolders(Options& o, std::unique_ptr<sky::DataDirLock>& lock) {
   o.folders = sky::resolveDataFolders(o.dataDir ? std::optional<std::filesystem::path>(*o.dataDir) : std::nullopt);
   std::string problem;
@@ -122,8 +126,9 @@ bool claimFolders(Options& o, std::unique_ptr<sky::DataDirLock>& lock) {
   bool inUse = false;
   problem.clear();
   lock = sky::DataDirLock::acquire(o.folders.data, problem, inUse);
+  o.folderLocked = lock != nullptr;
   if (lock || !inUse) {
-    if (!lock) std::cerr << problem << "\n";  // not writable: nothing of it can be overwritten either
+    if (!lock) std::cerr << problem << "; progress will not be saved this run\n";
     return true;
   }
   std::cerr << problem << "\n";
@@ -190,7 +195,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   // sound back end (silent headless), the interface texts; then the ad network and the frame's.
   sky::Services sv;
   sv.log = std::move(log);
-  sv.stores = sky::Stores::open(s.dataDir, *sv.log);
+  sv.stores = sky::Stores::open(s.dataDir, *sv.log, o.folderLocked);
   sv.clock = setClock ? std::move(setClock) : std::make_unique<sky::SystemClock>();
   sv.random = std::make_unique<sky::Random>(o.seed ? *o.seed : sky::Random::freshSeed());
   sv.device = std::make_unique<sky::Device>();

@@ -12,7 +12,8 @@ namespace sky {
 class DataDirLock {
  public:
   // The lock, or nullptr with one line for the user in `problem`: the folder is in use by
-  // another program (`inUse`), or the lock file cannot be made.
+  // another program (`inUse`), or the lock cannot be held (no lock file can be made, or the
+  // name is taken by a folder or a link). A read-only lock file still locks.
   static std::unique_ptr<DataDirLock> acquire(const std::filesystem::path& dataDir, std::string& problem, bool& inUse);
   ~DataDirLock();
   DataDirLock(const DataDirLock&) = delete;

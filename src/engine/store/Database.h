@@ -1,5 +1,8 @@
 // The game's one SQLite connection: WAL, synchronous=NORMAL, checkpoints only on request.
-// A file that is not a readable database is moved aside and a fresh one started.
+// A file that is not a readable database is moved aside and a fresh one started. While the
+// file cannot be written (a full disk, a read-only file or file system) the run goes on in a
+// copy of it in memory, which the next checkpoint that can writes back: nothing stored is lost
+// and the run's progress is saved as soon as the disk allows.
 #pragma once
 
 #include <filesystem>
@@ -17,9 +20,11 @@ class Log;
 class Database {
  public:
   // Opens or creates `file` (":memory:" for a database that lasts only this run) with the
-  // game's tables. If the file cannot be opened at all, an in-memory database stands in,
-  // with a log line; the caller always gets a working database.
-  static std::unique_ptr<Database> open(const std::filesystem::path& file, Log& log);
+  // game's tables. If the file cannot be written, a copy of what it holds in memory stands in
+  // (empty if it cannot even be read), with a log line; the caller always gets a working
+  // database. With `mayWrite` false (another program may own the folder) the file is only
+  // read, and never written this run.
+  static std::unique_ptr<Database> open(const std::filesystem::path& file, Log& log, bool mayWrite = true);
 
   ~Database();
   Database(const Database&) = delete;
@@ -27,18 +32,30 @@ class Database {
 
   // Only fixed SQL text: values go in as bound parameters.
   Statement prepare(std::string_view sql);
-  // Copies the write-ahead log into the database file without waiting for readers.
+  // Copies the write-ahead log into the database file without waiting for readers; while the
+  // run is kept in memory, tries to write it back to the file instead.
   void checkpoint();
+
+  // A write to the file failed: from now on the run is kept in a copy in memory. True when the
+  // caller should write again (to the copy); false when it was already there.
+  bool keepInMemory(std::string_view reason);
+  // Whether writes reach the file the game asked for (always, for ":memory:" asked on purpose).
+  bool saving() const { return saving_; }
 
   // The file in use, or ":memory:".
   const std::filesystem::path& path() const { return path_; }
   Log& log() const { return log_; }
 
  private:
-  Database(sqlite3* db, std::filesystem::path path, Log& log);
+  Database(sqlite3* db, std::filesystem::path file, Log& log);
+  void use(sqlite3* db, bool onFile);
+  bool writeBack();
 
-  sqlite3* db_;
+  Connection connection_;  // the statements' connection: the file's, or the copy in memory
+  std::filesystem::path file_;  // the file asked for
   std::filesystem::path path_;
+  bool saving_ = true;
+  bool mayWriteBack_ = false;  // the copy holds everything the file held, and the file may be written
   Log& log_;
 };
 

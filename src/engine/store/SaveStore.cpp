@@ -108,10 +108,18 @@ void SaveStore::reportBadValue(std::string_view key, std::string_view what) cons
 }
 
 void SaveStore::save(std::string_view key, std::string_view kind, const std::string& json) {
-  auto use = upsert_.use();
-  if (use.bind(1, key).bind(2, kind).bind(3, json).step() == Statement::Step::Done) return;
+  std::string error;
+  const auto attempt = [&] {
+    auto use = upsert_.use();
+    if (use.bind(1, key).bind(2, kind).bind(3, json).step() == Statement::Step::Done) return true;
+    error = upsert_.lastError();
+    return false;
+  };
+  if (attempt()) return;
+  // The file cannot take it: the run goes on in memory, and this save with it.
+  if (database_.keepInMemory(fmt::format("array \"{}\" ({})", key, error)) && attempt()) return;
   database_.log().error("Could not save array \"{}\" ({}); check free disk space and that {} is writable",
-                        key, upsert_.lastError(), database_.path().string());
+                        key, error, database_.path().string());
 }
 
 }  // namespace sky

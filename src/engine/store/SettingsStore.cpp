@@ -38,9 +38,7 @@ int SettingsStore::getInt(std::string_view key, int defaultValue) const {
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
-  auto use = upsert_.use();
-  use.bind(1, key).bind(2, std::int64_t{value});
-  write(use, key);
+  write(key, [&](Statement::Use& use) { use.bind(1, key).bind(2, std::int64_t{value}); });
 }
 
 std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
@@ -56,9 +54,7 @@ std::string SettingsStore::getString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-  auto use = upsert_.use();
-  use.bind(1, key).bind(2, value);
-  write(use, key);
+  write(key, [&](Statement::Use& use) { use.bind(1, key).bind(2, value); });
 }
 
 bool SettingsStore::hasKey(std::string_view key) const {
@@ -68,10 +64,20 @@ bool SettingsStore::hasKey(std::string_view key) const {
   return step == Statement::Step::Row;
 }
 
-void SettingsStore::write(Statement::Use& use, std::string_view key) {
-  if (use.step() == Statement::Step::Done) return;
+void SettingsStore::write(std::string_view key, const std::function<void(Statement::Use&)>& bind) {
+  std::string error;
+  const auto attempt = [&] {
+    auto use = upsert_.use();
+    bind(use);
+    if (use.step() == Statement::Step::Done) return true;
+    error = upsert_.lastError();
+    return false;
+  };
+  if (attempt()) return;
+  // The file cannot take it: the run goes on in memory, and this write with it.
+  if (database_.keepInMemory(fmt::format("setting \"{}\" ({})", key, error)) && attempt()) return;
   database_.log().error("Could not save setting \"{}\" ({}); check free disk space and that {} is writable",
-                        key, upsert_.lastError(), database_.path().string());
+                        key, error, database_.path().string());
 }
 
 void SettingsStore::reportBadValue(std::string_view key, std::string_view what) const {

@@ -4,6 +4,7 @@
 // with its key.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class SettingsStore {
   bool hasKey(std::string_view key) const;
 
  private:
-  void write(Statement::Use& use, std::string_view key);
+  // Runs the upsert with what `bind` binds; a failure moves the run into memory and tries again.
+  void write(std::string_view key, const std::function<void(Statement::Use&)>& bind);
   void reportReadFailure(std::string_view key) const;
   void reportBadValue(std::string_view key, std::string_view what) const;
 

@@ -4,20 +4,34 @@
 
 namespace sky {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                         &statement_, nullptr) != SQLITE_OK) {
-    statement_ = nullptr;
-  }
+Statement::Statement(const Connection& connection, std::string_view sql) : connection_(&connection), sql_(sql) {
+  prepare();
 }
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), statement_(other.statement_) {
+Statement::Statement(Statement&& other) noexcept
+    : connection_(other.connection_), sql_(std::move(other.sql_)), generation_(other.generation_),
+      statement_(other.statement_) {
   other.statement_ = nullptr;
 }
 
 Statement::~Statement() { sqlite3_finalize(statement_); }
 
-std::string Statement::lastError() const { return sqlite3_errmsg(db_); }
+void Statement::prepare() {
+  sqlite3_finalize(statement_);
+  statement_ = nullptr;
+  generation_ = connection_->generation;
+  if (sqlite3_prepare_v3(connection_->db, sql_.data(), static_cast<int>(sql_.size()), SQLITE_PREPARE_PERSISTENT,
+                         &statement_, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
+  }
+}
+
+std::string Statement::lastError() const { return sqlite3_errmsg(connection_->db); }
+
+Statement::Use::Use(Statement& statement) : statement_(statement) {
+  if (statement_.generation_ != statement_.connection_->generation) statement_.prepare();
+}
 
 Statement::Use::~Use() {
   if (!statement_.statement_) return;  // never prepared: nothing to reset

@@ -1,5 +1,7 @@
 // A prepared SQLite statement, kept for the life of its store. Values go in only as bound
 // parameters; each use is a Statement::Use, which resets the statement and clears its bindings.
+// A statement follows its Connection: when the database moves to another one (the file, or a
+// copy in memory while the file cannot be written) it is prepared again at its next use.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,12 @@ struct sqlite3_stmt;
 
 namespace sky {
 
+// The connection a database's statements run on; `generation` grows each time it is replaced.
+struct Connection {
+  sqlite3* db = nullptr;
+  std::uint64_t generation = 0;
+};
+
 class Statement {
  public:
   enum class Step { Row, Done, Failed };
@@ -19,7 +27,7 @@ class Statement {
   // One run: bind, step, read columns; resets the statement when it ends.
   class Use {
    public:
-    explicit Use(Statement& statement) : statement_(statement) {}
+    explicit Use(Statement& statement);
     ~Use();
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
@@ -38,7 +46,7 @@ class Statement {
   };
 
   // An invalid statement (prepare failed) makes every step fail.
-  Statement(sqlite3* db, std::string_view sql);
+  Statement(const Connection& connection, std::string_view sql);
   ~Statement();
   Statement(Statement&& other) noexcept;
   Statement& operator=(Statement&&) = delete;
@@ -49,7 +57,11 @@ class Statement {
   std::string lastError() const;
 
  private:
-  sqlite3* db_;
+  void prepare();
+
+  const Connection* connection_;
+  std::string sql_;
+  std::uint64_t generation_ = 0;  // of the connection it was prepared on
   sqlite3_stmt* statement_ = nullptr;
 };
 

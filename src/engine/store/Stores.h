@@ -14,8 +14,9 @@ class Log;
 
 class Stores {
  public:
-  // "skylanes.db" in dataDir, which is created if missing.
-  static std::unique_ptr<Stores> open(const std::filesystem::path& dataDir, Log& log);
+  // "skylanes.db" in dataDir, which is created if missing. With `mayWrite` false (the program
+  // does not hold the folder's lock) the stores are read and nothing in the folder is written.
+  static std::unique_ptr<Stores> open(const std::filesystem::path& dataDir, Log& log, bool mayWrite = true);
   // Lasts only this run; for tests and tools.
   static std::unique_ptr<Stores> inMemory(Log& log);
 
@@ -28,6 +29,8 @@ class Stores {
   void checkpoint();
   // The database file, or ":memory:".
   const std::filesystem::path& path() const { return database_->path(); }
+  // Whether progress reaches the data folder now; false while it is kept in memory only.
+  bool saving() const { return database_->saving(); }
 
  private:
   explicit Stores(std::unique_ptr<Database> database);

@@ -152,7 +152,7 @@ TEST_F(DatabaseTest, WritesGoToTheFileOnlyAtACheckpoint) {
   EXPECT_TRUE(log_->lines().empty());
 }
 
-TEST_F(DatabaseTest, AFailedWriteLogsOneLineAndPlayGoesOn) {
+TEST_F(DatabaseTest, AFailedWriteLogsOneLineAndTheRunKeepsItUntilTheFileTakesIt) {
   auto stores = Stores::open(dir_.path(), *log_);
   stores->settings().setInt("AllCoin", 10);
   sqlite3* other = nullptr;
@@ -162,13 +162,18 @@ TEST_F(DatabaseTest, AFailedWriteLogsOneLineAndPlayGoesOn) {
   stores->settings().setInt("AllCoin", 11);  // the other writer holds the lock past the timeout
   ASSERT_EQ(log_->lines().size(), 1u);
   EXPECT_NE(log_->lines()[0].find("\"AllCoin\""), std::string::npos) << log_->lines()[0];
-  EXPECT_EQ(stores->settings().getInt("AllCoin"), 10);
+  EXPECT_EQ(stores->settings().getInt("AllCoin"), 11);
+  EXPECT_FALSE(stores->saving());
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   stores->settings().setInt("AllCoin", 12);
   EXPECT_EQ(stores->settings().getInt("AllCoin"), 12);
   EXPECT_EQ(log_->lines().size(), 1u);
+  stores->checkpoint();
+  EXPECT_TRUE(stores->saving());
+  stores.reset();
+  EXPECT_EQ(Stores::open(dir_.path(), *log_)->settings().getInt("AllCoin"), 12);
 }
 
 }  // namespace
