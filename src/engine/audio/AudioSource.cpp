@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+#include "engine/device/Log.h"
+
 namespace sky {
 
 AudioSource::~AudioSource() { release(); }
@@ -21,6 +24,8 @@ void AudioSource::play() {
   if (!clip_ || !isActiveAndEnabled()) return;
   if (voice_ < 0) voice_ = device_.openVoice();
   device_.play(voice_, clip_, volume_, loop_, music_);
+  // By name, so the cues can be checked on a machine with no sound card.
+  world().log().debug("Sound: " + clip_->name());
   started_ = true;
   paused_ = false;
 }

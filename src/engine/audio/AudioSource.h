@@ -28,8 +28,9 @@ class AudioSource : public Component {
   // Plays through the device's one music stream (background music); at the next play.
   void setMusic(bool music) { music_ = music; }
 
-  // Plays the clip from its start, also when playing or paused. Does nothing
-  // without a clip or while the source is disabled or its object inactive.
+  // Plays the clip from its start, also when playing or paused, and writes "Sound: " and the
+  // clip's name to the log at debug level. Does nothing without a clip or while the source is
+  // disabled or its object inactive.
   void play();
   void stop();
   // Holds the sound where it is; unpause() carries on from there.

@@ -69,6 +69,10 @@ std::unique_ptr<Log> Log::forTests() {
 
 const std::vector<std::string>& Log::lines() const { return memory_ ? memory_->lines() : kNoLines; }
 
+void Log::keepDebugLines() {
+  if (memory_) logger_->set_level(spdlog::level::debug);
+}
+
 void Log::clearLines() {
   if (memory_) memory_->clear();
 }

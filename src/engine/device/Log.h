@@ -35,6 +35,8 @@ class Log {
   // for the others this is always empty, so a long run does not grow in memory.
   const std::vector<std::string>& lines() const;
   void clearLines();
+  // A test log keeps info lines and above; this has it keep debug lines too.
+  void keepDebugLines();
 
   // Debug lines go to the file only (a library's own chatter, such as the sound driver's).
   void debug(std::string_view text);

@@ -30,11 +30,21 @@ class LineRenderer : public Component {
   const Vec4& colour() const { return colour_; }
   void setColour(const Vec4& colour) { colour_ = colour; }
 
+  // How far along the path something has flown: the part behind fades out (0: all shown).
+  float flown() const { return flown_; }
+  void setFlown(float distance) { flown_ = distance; }
+  // How far the light glints that show the path's direction have moved along it; the game
+  // moves them on each frame, 0 shows none.
+  float cue() const { return cue_; }
+  void setCue(float distance) { cue_ = distance; }
+
  private:
   float startWidth_ = 0.4f;
   float endWidth_ = 0.4f;
   std::vector<Vec3> positions_;
   Vec4 colour_{1.0f};
+  float flown_ = 0.0f;
+  float cue_ = 0.0f;
 };
 
 }  // namespace sky

@@ -142,13 +142,28 @@ void EventSystem::onRelease(const Pointer& p) {
   if (Selectable* target = press_.target.get()) {
     const std::vector<GameObject*> hits = raycastAll(p.position());
     Selectable* under = hits.empty() ? nullptr : controlAt(*hits.front());
-    if (under == target) target->click();
+    if (under == target) {
+      Handle<GameObject> clicked(&target->gameObject());
+      target->click();
+      const auto listeners = clickListeners_;  // one may remove itself as it runs
+      for (const auto& [id, listener] : listeners)
+        if (GameObject* o = clicked.get()) listener(*o);
+    }
   }
   if (ScrollRect* scroll = press_.scroll.get(); scroll && press_.dragging) {
     scroll->endDrag(e);
     report(scroll->gameObject(), DragReport::End, e);
   }
   press_ = Press{};
+}
+
+std::uint64_t EventSystem::addClickListener(std::function<void(GameObject&)> listener) {
+  clickListeners_.emplace_back(nextClickListener_, std::move(listener));
+  return nextClickListener_++;
+}
+
+void EventSystem::removeClickListener(std::uint64_t id) {
+  std::erase_if(clickListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void EventSystem::report(GameObject& object, DragReport which, const PointerEvent& event) {

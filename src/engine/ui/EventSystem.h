@@ -3,6 +3,8 @@
 // toggle changes and scroll-view drags once a frame. Tracks the selected object.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Handle.h"
@@ -56,6 +58,11 @@ class EventSystem : public FrameSystem {
   // A scroll view is being dragged.
   bool dragging() const { return press_.dragging && press_.scroll; }
 
+  // Runs `listener` with the object of every control clicked, after the control's own
+  // listeners (a click's sound, say); the number given back removes it.
+  std::uint64_t addClickListener(std::function<void(GameObject&)> listener);
+  void removeClickListener(std::uint64_t id);
+
   // Frame stages.
   void interfaceEvents(const FrameStep& frame) override;
   void endFrame(const FrameStep& frame) override;
@@ -91,6 +98,8 @@ class EventSystem : public FrameSystem {
   Handle<GameObject> selected_;
   float dragThreshold_ = kDefaultDragThreshold;
   Press press_;
+  std::vector<std::pair<std::uint64_t, std::function<void(GameObject&)>>> clickListeners_;
+  std::uint64_t nextClickListener_ = 1;
 };
 
 }  // namespace sky

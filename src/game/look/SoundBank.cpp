@@ -17,5 +17,11 @@ SoundBank::Clip SoundBank::victory() { return synth().shared("victory"); }
 SoundBank::Clip SoundBank::failure() { return synth().shared("failure"); }
 SoundBank::Clip SoundBank::engineLoop() { return synth().shared("engineLoop"); }
 SoundBank::Clip SoundBank::music() { return synth().shared("music"); }
+SoundBank::Clip SoundBank::button() { return synth().shared("button"); }
+SoundBank::Clip SoundBank::draw() { return synth().shared("draw"); }
+SoundBank::Clip SoundBank::landing() { return synth().shared("landing"); }
+SoundBank::Clip SoundBank::cardTurn() { return synth().shared("cardTurn"); }
+SoundBank::Clip SoundBank::unlock() { return synth().shared("unlock"); }
+SoundBank::Clip SoundBank::boxOpen() { return synth().shared("boxOpen"); }
 
 }  // namespace sky

@@ -19,6 +19,12 @@ class SoundBank {
   static Clip failure();
   static Clip engineLoop();
   static Clip music();
+  static Clip button();
+  static Clip draw();
+  static Clip landing();
+  static Clip cardTurn();
+  static Clip unlock();
+  static Clip boxOpen();
   // The synthesiser that makes them, handed the game's recipes (SoundRecipes); one per program.
   static const ClipSynth& synth();
 };

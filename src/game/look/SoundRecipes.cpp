@@ -297,6 +297,97 @@ std::vector<float> makeMusic() {
   return track.finish();
 }
 
+// A noise burst through a low-pass closing from `fromHz` to `toHz`, fading with time
+// constant `tau`, added at `start`: the airy part of a swish, a thud or a pop.
+void addNoiseBurst(Track& track, Noise& noise, double start, double seconds, double fromHz, double toHz, double tau,
+                   double gain) {
+  const std::size_t first = framesOf(start), n = framesOf(seconds);
+  const double fall = std::exp(-1.0 / (tau * kRate));
+  double lowA = 0.0, lowB = 0.0, env = 1.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / static_cast<double>(n);
+    const double k = poleOf(fromHz + (toHz - fromHz) * t);
+    const double x = lowPass(lowB, lowPass(lowA, noise.next(), k), k);
+    track.add(first + i, gain * x * std::min(1.0, static_cast<double>(i) / (0.002 * kRate)) * env);
+    env *= fall;
+  }
+}
+
+std::vector<float> makeButton() {
+  // A soft wooden tick: a short high note over a click of noise.
+  Track track(0.09, 1, false);
+  const Timbre tick{{{1.0, 1.0}, {2.76, 0.3, 40.0}}, 0.001, 0.025, 0.01};
+  track.note(0.0, 0.03, midiHz(84), tick, 0.7);
+  Noise noise(0x5EED0005u);
+  addNoiseBurst(track, noise, 0.0, 0.02, 6000.0, 2500.0, 0.006, 1.2);
+  track.fadeEdges(0.0005, 0.02);
+  track.normalise(0.55);
+  return track.finish();
+}
+
+std::vector<float> makeDraw() {
+  // A light pencil swish, rising: the path has begun.
+  Track track(0.22, 1, false);
+  Noise noise(0x5EED0006u);
+  addNoiseBurst(track, noise, 0.0, 0.22, 1800.0, 5200.0, 0.09, 2.0);
+  track.note(0.02, 0.08, midiHz(88), chime(), 0.12);
+  track.fadeEdges(0.01, 0.06);
+  track.normalise(0.45);
+  return track.finish();
+}
+
+std::vector<float> makeLanding() {
+  // Wheels on the strip: a soft low thump, a short tyre chirp, then a bright ding.
+  Track track(0.45, 1, false);
+  const Timbre thump{{{1.0, 1.0}, {1.5, 0.25, 10.0}}, 0.002, 0.06, 0.03};
+  track.note(0.0, 0.08, midiHz(40), thump, 0.8);
+  Noise noise(0x5EED0007u);
+  addNoiseBurst(track, noise, 0.0, 0.09, 3000.0, 900.0, 0.03, 1.4);
+  track.note(0.09, 0.12, midiHz(81), bell(), 0.35);  // A5
+  track.note(0.15, 0.18, midiHz(88), bell(), 0.3);   // E6
+  track.fadeEdges(0.001, 0.08);
+  track.normalise(0.7);
+  return track.finish();
+}
+
+std::vector<float> makeCardTurn() {
+  // A card flipped over: two quick paper flicks.
+  Track track(0.24, 1, false);
+  Noise noise(0x5EED0008u);
+  addNoiseBurst(track, noise, 0.0, 0.08, 7000.0, 2000.0, 0.025, 1.6);
+  addNoiseBurst(track, noise, 0.09, 0.12, 5000.0, 1500.0, 0.035, 1.2);
+  track.fadeEdges(0.001, 0.04);
+  track.normalise(0.5);
+  return track.finish();
+}
+
+std::vector<float> makeUnlock() {
+  // A key turning, then a bright rising fifth: something new is yours.
+  Track track(0.8, 1, false);
+  Noise noise(0x5EED0009u);
+  addNoiseBurst(track, noise, 0.0, 0.05, 4500.0, 2000.0, 0.012, 1.4);
+  track.note(0.06, 0.12, midiHz(79), bell(), 0.45);  // G5
+  track.note(0.18, 0.4, midiHz(86), bell(), 0.55);   // D6
+  track.note(0.18, 0.4, midiHz(91), chime(), 0.18);  // G6
+  track.fadeEdges(0.001, 0.12);
+  track.normalise(0.8);
+  return track.finish();
+}
+
+std::vector<float> makeBoxOpen() {
+  // A lid popping off, and a little shimmer coming out of the box.
+  Track track(0.6, 1, false);
+  const Timbre pop{{{1.0, 1.0}, {2.0, 0.2, 12.0}}, 0.001, 0.04, 0.02};
+  track.note(0.0, 0.05, midiHz(62), pop, 0.6);
+  Noise noise(0x5EED000Au);
+  addNoiseBurst(track, noise, 0.0, 0.06, 5000.0, 1200.0, 0.015, 1.3);
+  const double shimmer[] = {84, 88, 91, 96};
+  for (int i = 0; i < 4; ++i) track.note(0.06 + 0.05 * i, 0.1, midiHz(shimmer[i]), chime(), 0.25);
+  track.fadeEdges(0.001, 0.1);
+  track.normalise(0.7);
+  return track.finish();
+}
+
 constexpr double kMusicSeconds = 60.0 / 84.0 * 4 * 8;  // eight bars of four at 84 beats a minute
 
 const ClipRecipe kRecipes[] = {
@@ -304,6 +395,9 @@ const ClipRecipe kRecipes[] = {
     {"bestGift", 1.0, 1, makeBestGift},       {"victory", 1.5, 1, makeVictory},
     {"failure", 1.2, 1, makeFailure},         {"engineLoop", 2.0, 1, makeEngineLoop},
     {"music", kMusicSeconds, 2, makeMusic},
+    {"button", 0.09, 1, makeButton},          {"draw", 0.22, 1, makeDraw},
+    {"landing", 0.45, 1, makeLanding},        {"cardTurn", 0.24, 1, makeCardTurn},
+    {"unlock", 0.8, 1, makeUnlock},           {"boxOpen", 0.6, 1, makeBoxOpen},
 };
 
 }  // namespace

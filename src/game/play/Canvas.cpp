@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/TweenManager.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/look/Palette.h"
 #include "engine/core/World.h"
 #include "engine/device/Random.h"
 #include "engine/text/Localisation.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/play/AdsManager.h"
+#include "game/play/CountUp.h"
 #include "game/play/GameManager.h"
 #include "game/play/Guide.h"
 #include "game/play/Line.h"
@@ -57,6 +60,7 @@ void Canvas::start() {
   invoke(&Canvas::LevelTextShow, 0.3f, "LevelTextShow");
   CoinNum = sky::keys::read(settings, sky::keys::AllCoin);
   if (Coin) Coin->setText(std::to_string(CoinNum));
+  if (CountUp* count = countOf(Coin)) count->showNow(CoinNum);
   if (GameObject* shop = gameObject().findChild("ShopButton"))
     if (Button* b = shop->getComponent<Button>()) b->onClick([this] { Shop(); });
   if (GameObject* home = gameObject().findChild("Home")) {
@@ -162,8 +166,15 @@ void Canvas::showPanel(const char* name, float alpha, float seconds) {
   if (Image* background = panel->getComponent<Image>()) world().tweens().fade(*background, alpha, seconds);
 }
 
+CountUp* Canvas::countOf(const Handle<Text>& label) {
+  return label ? label->gameObject().getComponent<CountUp>() : nullptr;
+}
+
 void Canvas::showCoins() {
-  if (Coin) Coin->setText(std::to_string(CoinNum));
+  if (CountUp* count = countOf(Coin))
+    count->countTo(CoinNum);
+  else if (Coin)
+    Coin->setText(std::to_string(CoinNum));
   if (SkinController::instence) SkinController::instence->ShowCoins();
 }
 
@@ -208,14 +219,46 @@ void Canvas::GiftCount() {
 void Canvas::DelayShowWin() {
   if (levelNum % 3 == 0 && Middleware::adInhere) Middleware::adInhere->ShowInterstitialAd();
   showPanel("WinPanel", 0.4f, 3.0f);
+  celebrate();
   if (levelCoins == 0) {
     levelCoins = 5;
     if (winCoins) winCoins->setText("+ 5");
+    countWinCoins();
     CoinNum = counts::add(sky::keys::read(world().settings(), sky::keys::AllCoin), 5);  // what others spent or paid stays
     sky::keys::write(world().settings(), sky::keys::AllCoin, CoinNum);
     showCoins();
   } else if (winCoins) {
     winCoins->setText("+ " + std::to_string(levelCoins));
+    countWinCoins();
+  }
+}
+
+// The win's moment: the title pops in and coloured sparks burst over the field.
+void Canvas::celebrate() {
+  if (GameObject* title = gameObject().findChild("WinPanel/Card/Title")) {
+    title->transform().setLocalScale(Vec3(0.4f));
+    world().tweens().scale(title->transform(), Vec3(1.0f), 0.45f).setEase(Ease::OutBack);
+  }
+  const struct {
+    Vec3 at;
+    Vec4 colour;
+  } kBursts[] = {{{-3.5f, 4.0f, 5.0f}, palette::kYellow}, {{3.5f, 4.0f, 5.0f}, palette::kRed},
+                 {{0.0f, 4.0f, 8.0f}, palette::kBlue},    {{0.0f, 4.0f, 2.0f}, palette::kGreen}};
+  for (const auto& b : kBursts) {
+    GameObject& o = world().createObject("WinSparks");
+    o.transform().setPosition(b.at);
+    ParticleEffect& fx = o.addComponent<ParticleEffect>(ParticleKind::Spark, b.colour);
+    fx.setCount(28);
+    fx.play();
+    world().destroy(o, 2.5f);
+  }
+}
+
+// The level's coins count up from nothing as the panel opens; the text ends as set.
+void Canvas::countWinCoins() {
+  if (CountUp* count = countOf(winCoins)) {
+    count->showNow(0);
+    count->countTo(levelCoins);
   }
 }
 
@@ -252,8 +295,16 @@ void Canvas::Failed() {
   if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayFailedAudio();
 }
 
+void Canvas::NoteCrash(CrashCause cause) {
+  if (!isVic && !isFailed && crashCause == CrashCause::None) crashCause = cause;
+}
+
 void Canvas::DelayShowFailed() {
   world().time().setTimeScale(1.0f);
+  if (Text* reason = failReason.get()) {
+    reason->setLocalisationKey(std::string(crashCauseKey(crashCause)));
+    reason->gameObject().setActive(crashCause != CrashCause::None);
+  }
   showPanel("FailedPanel", 0.4f, 2.0f);
 }
 

@@ -9,10 +9,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Published.h"
+#include "game/play/CrashCause.h"
 
 namespace sky {
 
 class Button;
+class CountUp;
 class Image;
 class Text;
 struct Template;
@@ -68,6 +70,10 @@ class Canvas : public Behaviour {
   // The level's outcome.
   void Victory();
   void Failed();
+  // What broke a flier up, named on the failure panel; the first crash of a level is kept.
+  void NoteCrash(CrashCause cause);
+  CrashCause crashCause = CrashCause::None;
+  Handle<Text> failReason;         // the failure panel's line naming it
   void GiftCount();
   void DelayShowWin();
   void DelayShowFailed();
@@ -118,6 +124,9 @@ class Canvas : public Behaviour {
   std::uint64_t adHandler_ = 0;  // this controller's RefreshAdBtn handler at the ad facade
   void showPanel(const char* name, float alpha, float seconds);
   void showCoins();
+  void countWinCoins();
+  void celebrate();
+  static CountUp* countOf(const Handle<Text>& label);
   void markKeys(GameObject* row, int count);
 };
 

@@ -1,6 +1,9 @@
 #include "game/play/CrashSequence.h"
 
+#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/look/UiKit.h"
 #include "engine/device/Device.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleEffect.h"
@@ -9,6 +12,25 @@
 #include "game/state/StoredKeys.h"
 
 namespace sky {
+
+void crashFlashAndSmoke(GameObject& object) {
+  World& w = object.world();
+  // Dark smoke rising where it broke, for a few seconds.
+  GameObject& smoke = w.createObject("CrashSmoke");
+  smoke.transform().setPosition(object.transform().position());
+  ParticleEffect& puffs = smoke.addComponent<ParticleEffect>(ParticleKind::Smoke, Vec4(0.25f, 0.25f, 0.28f, 0.8f));
+  puffs.setCount(16);
+  puffs.setLifetime(2.5f);
+  puffs.play();
+  w.destroy(smoke, 3.0f);
+  // A white flash over the screen, gone in a moment (game time runs at a fifth now).
+  GameObject* canvas = w.find("Canvas");
+  if (!canvas) return;
+  Image& flash = ui::image(*canvas, "CrashFlash", ui::stretch(), "", Vec4(1.0f, 1.0f, 1.0f, 0.55f));
+  flash.setRaycastTarget(false);
+  w.tweens().fade(flash, 0.0f, 0.06f);
+  w.destroy(flash.gameObject(), 0.07f);
+}
 
 void playBreakEffects(GameObject& object) {
   for (const char* name : {"Broke", "Boom"})
@@ -33,6 +55,7 @@ void breakApart(GameObject& object, std::vector<Handle<GameObject>>& pieces) {
 
 void crashFeedback(GameObject& object) {
   World& w = object.world();
+  crashFlashAndSmoke(object);
   if (keys::read(w.settings(), keys::HypiticSwitch) == 0) w.device().vibrate();
   if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayBoomAudio();
 }

@@ -17,7 +17,9 @@ void playBreakEffects(GameObject& object);
 // destroyed 3 s later (collected into `pieces`), and slows time to 0.2.
 // The caller schedules its own return to normal time.
 void breakApart(GameObject& object, std::vector<Handle<GameObject>>& pieces);
-// Vibrates once when "HypiticSwitch" reads 0, then plays the explosion.
+// A white flash over the screen and dark smoke rising where `object` broke.
+void crashFlashAndSmoke(GameObject& object);
+// The flash and smoke; vibrates once when "HypiticSwitch" reads 0, then plays the explosion.
 void crashFeedback(GameObject& object);
 
 }  // namespace sky

@@ -15,6 +15,7 @@
 #include "game/play/AllPlaneWin.h"
 #include "game/play/Canvas.h"
 #include "game/state/Counts.h"
+#include "game/sound/SoundManager.h"
 #include "game/state/StoredKeys.h"
 
 namespace sky {
@@ -50,6 +51,7 @@ void DailySignIn::TurnCard() {
   GameObject* card = world().events().selected();
   if (!card) return;
   Handle<GameObject> turning = card;
+  if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayCardTurnAudio();
   world()
       .tweens()
       .rotateLocal(card->transform(), {0.0f, 180.0f, 0.0f}, 1.0f, RotateMode::Fast)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/time/FrameClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/play/AdsManager.h"
@@ -23,6 +25,7 @@
 #include "game/play/PlaneMove.h"
 #include "game/play/UFOControl.h"
 #include "game/play/pillar.h"
+#include "game/sound/SoundManager.h"
 #include "game/state/StoredKeys.h"
 
 namespace sky {
@@ -56,6 +59,7 @@ std::optional<RaycastHit> Line::castFromFinger(Ray& into, float maxDistance) {
 }
 
 void Line::update() {
+  shadeLines();
   if (Canvas::canvasInhere && (Canvas::canvasInhere->isVic || Canvas::canvasInhere->isFailed)) return;
   const Pointer& finger = world().pointer();
   if (finger.pressed() && !isUiTouch() && !touchDownPart()) return;
@@ -101,9 +105,9 @@ bool Line::holdPart() {
   if (!line) return true;
   const Vec3 remembered = nowPoint;
   if (glm::distance(remembered, GetMousePosition()) > kSpacing) {
+    if (move->paintPos.empty() && SoundManager::SoundInhere) SoundManager::SoundInhere->PlayDrawAudio();
     move->paintPos.push_back(GetMousePosition());
-    line->setPositionCount(static_cast<int>(move->paintPos.size()));
-    line->setPositions(move->paintPos);
+    line->setPositions(shownPath(*move));
     nowPoint = GetMousePosition();
   }
   if (move->isDone && move->paintPos.size() < PlaneMove::kPointsToFly) dropShortPath(*move, *line);
@@ -239,6 +243,52 @@ void Line::putPillarsAtRest(bool restoreColour) {
     o->transform().setPosition(p->initialPillar);
     p->isUp = false;
     if (restoreColour) p->ReturnSafeColor();
+  }
+}
+
+std::vector<Vec3> Line::shownPath(const PlaneMove& move) const {
+  std::vector<Vec3> shown = move.paintPos;
+  constexpr float kOnThePlane = 1.2f;  // a touch this near the flier's middle was on it
+  if (!shown.empty()) {
+    const Vec3 centre = move.initialPosition;
+    Vec3& first = shown.front();
+    if (glm::distance(Vec2(first.x, first.z), Vec2(centre.x, centre.z)) < kOnThePlane) first = {centre.x, first.y, centre.z};
+  }
+  return shown;
+}
+
+float Line::flownAlong(const PlaneMove& move, const Vec3& at) {
+  const int reached = move.presentPointNum;  // flying to this point
+  if (move.isPlaneDone || reached <= 0 || static_cast<std::size_t>(reached) >= move.paintPos.size() + 1) return 0.0f;
+  const auto& p = move.paintPos;
+  float along = 0.0f;
+  for (int i = 1; i < reached && static_cast<std::size_t>(i) < p.size(); ++i) along += glm::distance(p[i - 1], p[i]);
+  if (static_cast<std::size_t>(reached) < p.size()) {
+    const Vec3 a = p[static_cast<std::size_t>(reached) - 1], b = p[static_cast<std::size_t>(reached)];
+    const Vec2 seg{b.x - a.x, b.z - a.z};
+    const float len = glm::length(seg);
+    if (len > 1e-5f) along += std::clamp(glm::dot(Vec2(at.x - a.x, at.z - a.z), seg) / len, 0.0f, len);
+  }
+  return along;
+}
+
+void Line::shadeLines() {
+  const float step = kCueSpeed * world().time().deltaTime();
+  for (const auto& o : Lines)
+    if (LineRenderer* line = o ? o->getComponent<LineRenderer>() : nullptr) {
+      line->setFlown(0.0f);
+      line->setCue(line->positionCount() >= 2 ? line->cue() + step : 0.0f);
+    }
+  if (!AllPlanes::PlaneInhereNow) return;
+  static constexpr std::array<std::pair<std::string_view, std::size_t>, 6> kLineOf{
+      {{"Red", 0}, {"Blue", 1}, {"Green", 2}, {"Yellow", 3}, {"Missile", 4}, {"UAV", 5}}};
+  for (const auto& entry : AllPlanes::PlaneInhereNow->allMove) {
+    PlaneMove* move = moveOf(entry);
+    if (!move) continue;
+    for (const auto& [tag, index] : kLineOf)
+      if (entry->compareTag(tag))
+        if (LineRenderer* line = Lines[index] ? Lines[index]->getComponent<LineRenderer>() : nullptr)
+          line->setFlown(flownAlong(*move, entry->transform().position()));
   }
 }
 

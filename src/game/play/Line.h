@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,16 @@ class Line : public Behaviour {
   std::optional<RaycastHit> castFromFinger(Ray& into, float maxDistance);
   GameObject* missileBelowTurret() const;
   void putPillarsAtRest(bool restoreColour);
+  // The drawn path as its line shows it: it starts at the flier's middle, so the line leaves
+  // the plane straight even when the finger touched its wing.
+  std::vector<Vec3> shownPath(const PlaneMove& move) const;
+  // Each line fades behind its flier and carries its light cue of direction on.
+  void shadeLines();
+ public:
+  static constexpr float kCueSpeed = 2.4f;  // world units a second the direction cue moves
+  // How far along its path a flier is: the whole of each segment flown, and the part of the
+  // one it is on.
+  static float flownAlong(const PlaneMove& move, const Vec3& at);
 };
 
 }  // namespace sky

@@ -11,6 +11,7 @@
 #include "game/play/CrashSequence.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlaneMove.h"
+#include "game/sound/SoundManager.h"
 
 namespace sky {
 
@@ -28,6 +29,8 @@ void PlaneTrigger::onCollisionEnter(GameObject& other) {
     world().time().setTimeScale(1.0f);
     if (GameObject* effect = other.child(0))
       if (auto* p = effect->getComponent<ParticleEffect>()) p->play();
+    if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayLandingAudio();
+    touchdownPuff();
     invoke(&PlaneTrigger::InvokeStop, 0.2f, "InvokeStop");
     if (AllPlaneWin::JudgeInHere && AllPlaneWin::JudgeInHere->JudgeWin() && Canvas::canvasInhere &&
         !Canvas::canvasInhere->isVic) {
@@ -43,21 +46,37 @@ void PlaneTrigger::onCollisionEnter(GameObject& other) {
     world().log().info("碰到乌云或其他");
     isDead = true;
     isWin = false;
-    crash();
+    crash(crashCauseOf(other.tag()));
   }
 }
 
 void PlaneTrigger::Boom() {
   if (isDead) return;
   isDead = true;
-  crash();
+  crash(CrashCause::Pillar);
 }
 
-void PlaneTrigger::crash() {
+void PlaneTrigger::crash(CrashCause cause) {
   breakApart(gameObject(), planeList);
   invoke(&PlaneTrigger::InvokeTime, 2.0f, "InvokeTime");
   crashFeedback(gameObject());
-  if (Canvas::canvasInhere) Canvas::canvasInhere->Failed();
+  if (Canvas::canvasInhere) {
+    Canvas::canvasInhere->NoteCrash(cause);
+    Canvas::canvasInhere->Failed();
+  }
+}
+
+// A light puff of dust under the wheels as it touches down.
+void PlaneTrigger::touchdownPuff() {
+  GameObject& puff = world().createObject("TouchdownPuff");
+  const Vec3 at = transform().position();
+  puff.transform().setPosition({at.x, 0.1f, at.z});
+  ParticleEffect& dust = puff.addComponent<ParticleEffect>(ParticleKind::Smoke, Vec4(0.95f, 0.93f, 0.88f, 0.7f));
+  dust.setCount(10);
+  dust.setLifetime(0.9f);
+  dust.setParticleSize(0.5f);
+  dust.play();
+  world().destroy(puff, 1.2f);
 }
 
 void PlaneTrigger::InvokeStop() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/play/CrashCause.h"
 
 namespace sky {
 
@@ -28,7 +29,8 @@ class PlaneTrigger : public Behaviour {
   void onCollisionEnter(GameObject& other) override;
 
  private:
-  void crash();
+  void crash(CrashCause cause);
+  void touchdownPuff();
 };
 
 }  // namespace sky

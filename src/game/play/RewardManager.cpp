@@ -119,6 +119,7 @@ void RewardManager::OpenBox(GameObject& curBtn) {
 
   TweenManager& tweens = world().tweens();
   if (button) tweens.scale(button->transform(), Vec3(0.0f), 0.5f);
+  if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayBoxOpenAudio();
   RewardBox* reward = curBtn.getComponent<RewardBox>();
   if (!reward) return;
   if (reward->type == RewardType::Role) {
@@ -129,6 +130,7 @@ void RewardManager::OpenBox(GameObject& curBtn) {
       shop->SaveUnlockSkin(page, slot);
       shop->ShowUnlockSkin(page, slot);
     }
+    if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayUnlockAudio();
   } else {
     if (GameObject* label = curBtn.findChild("Coin/LittleCoin/Text"))
       if (Text* text = label->getComponent<Text>()) text->setText(std::to_string(reward->result));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Json.h"
+#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
 #include "engine/device/Random.h"
@@ -18,6 +19,7 @@
 #include "game/play/Canvas.h"
 #include "game/play/DailySignIn.h"
 #include "game/state/SaveData.h"
+#include "game/sound/SoundManager.h"
 #include "game/state/StoredKeys.h"
 
 namespace sky {
@@ -253,6 +255,10 @@ Routine SkinController::unlock(int price, Handle<Button> button) {
   }
   co_await WaitSeconds{0.2f};
   ShowUnlockSkin(nowIndex, _unLockRandom);
+  if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayUnlockAudio();
+  // The new skin is shown off once: its slot swells and settles back.
+  if (GameObject* won = slot(nowIndex, _unLockRandom))
+    world().tweens().scale(won->transform(), Vec3(1.25f), 0.25f).setEase(Ease::OutQuad).setLoops(2, LoopType::Yoyo);
 }
 
 }  // namespace sky

@@ -17,7 +17,8 @@ void UAVTrigger::onCollisionEnter(GameObject& other) {
   for (std::string_view tag : kHurts) {
     if (other.tag() != tag) continue;
     isDead = true;
-    crash();
+    const CrashCause cause = crashCauseOf(other.tag());
+    crash(cause == CrashCause::Planes ? CrashCause::Drone : cause);  // a plane met the drone
     return;
   }
 }
@@ -25,14 +26,17 @@ void UAVTrigger::onCollisionEnter(GameObject& other) {
 void UAVTrigger::Boom() {
   if (isDead) return;
   isDead = true;
-  crash();
+  crash(CrashCause::Pillar);
 }
 
-void UAVTrigger::crash() {
+void UAVTrigger::crash(CrashCause cause) {
   breakApart(gameObject(), planeList);
   invoke(&UAVTrigger::InvokeTime, 2.0f, "InvokeTime");
   crashFeedback(gameObject());
-  if (Canvas::canvasInhere) Canvas::canvasInhere->Failed();
+  if (Canvas::canvasInhere) {
+    Canvas::canvasInhere->NoteCrash(cause);
+    Canvas::canvasInhere->Failed();
+  }
 }
 
 void UAVTrigger::InvokeTime() { world().time().setTimeScale(1.0f); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/play/CrashCause.h"
 
 namespace sky {
 
@@ -19,7 +20,7 @@ class UAVTrigger : public Behaviour {
   void onCollisionEnter(GameObject& other) override;
 
  private:
-  void crash();
+  void crash(CrashCause cause);
 };
 
 }  // namespace sky

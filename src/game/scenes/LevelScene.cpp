@@ -16,6 +16,7 @@
 #include "game/look/SoundBank.h"
 #include "game/look/UiKit.h"
 #include "game/play/Canvas.h"
+#include "game/play/CountUp.h"
 #include "game/play/DailyPanel.h"
 #include "game/play/GameManager.h"
 #include "game/play/GiftPanel.h"
@@ -84,6 +85,7 @@ void buildHud(GameObject& root, Canvas& c) {
   ui::image(hud, "CoinBack", kPlacedByLayout, "", hexColour(0x000000, 0.25f)).setRaycastTarget(false);
   ui::image(hud, "CoinIcon", kPlacedByLayout, "icon/coin", kWhite).setRaycastTarget(false);
   c.Coin = &ui::label(hud, "Coin", kPlacedByLayout, "", "0", 52, kWhite, TextAlignment::MiddleLeft);
+  c.Coin->gameObject().addComponent<CountUp>();
   // The level number.
   ui::label(hud, "LevelWord", kPlacedByLayout, "level", "", 40, kWhite, TextAlignment::MiddleCenter);
   c.levelShow = &ui::label(hud, "LevelNumber", kPlacedByLayout, "", "", 80, kWhite, TextAlignment::MiddleCenter);
@@ -146,6 +148,7 @@ void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads
   ui::image(card, "CoinIcon", ui::at({0.5f, 0.70f}, {-70, 0}, {96, 96}), "icon/coin", kWhite).setRaycastTarget(false);
   c.winCoins = &ui::label(card, "WinCoins", ui::Place{{0.5f, 0.70f}, {0.5f, 0.70f}, {0.0f, 0.5f}, {-10, 0}, {260, 100}},
                           "", "+ 0", 72, kInk, TextAlignment::MiddleLeft);
+  c.winCoins->gameObject().addComponent<CountUp>().prefix = "+ ";
   ui::image(card, "GiftBox", ui::at({0.5f, 0.53f}, {0, 0}, {140, 140}), "icon/gift", kWhite).setRaycastTarget(false);
   ui::image(card, "GiftBack", ui::at({0.5f, 0.43f}, {0, 0}, {560, 36}), "", hexColour(0xD8DEE8))
       .setRaycastTarget(false);
@@ -169,6 +172,9 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
   GameObject& card = ui::image(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), "", kPanel).gameObject();
   ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
             TextAlignment::MiddleCenter);
+  // What happened, under the title: set as the panel opens.
+  c.failReason = &ui::label(card, "Reason", ui::at({0.5f, 0.66f}, {0, 0}, {780, 90}), "", "", 48, kInk,
+                            TextAlignment::MiddleCenter);
   Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 120}), "", kGo);
   ui::label(restart.gameObject(), "Label", ui::stretch(), "tryAgain", "", 56, kWhite, TextAlignment::MiddleCenter);
   restart.onClick([&c] { c.FailedRestartGame(); });
@@ -219,6 +225,12 @@ void buildGuide(World& w, GameObject& root) {
   guide.missileTip->setActive(false);
   guide.ufoTip->setActive(false);
   panel.setActive(false);
+  // Over the top of the field, under the HUD's top band.
+  Text& together = ui::label(root, "TogetherTip", ui::Place{{0.04f, 1}, {0.96f, 1}, {0.5f, 1}, {0, -330}, {0, 90}},
+                             "takeOffTogether", "", 40, kWhite, TextAlignment::MiddleCenter);
+  together.setRaycastTarget(false);
+  guide.togetherTip = &together.gameObject();
+  guide.togetherTip->setActive(false);
 }
 
 void buildLines(World& w) {
@@ -259,6 +271,12 @@ void buildSound(World& w) {
   s.BestGiftClip = SoundBank::bestGift();
   s.winClip = SoundBank::victory();
   s.failedClip = SoundBank::failure();
+  s.ButtonClip = SoundBank::button();
+  s.DrawClip = SoundBank::draw();
+  s.LandingClip = SoundBank::landing();
+  s.CardTurnClip = SoundBank::cardTurn();
+  s.UnlockClip = SoundBank::unlock();
+  s.BoxOpenClip = SoundBank::boxOpen();
   BGMManager& music = w.createObject("BGMManager").addComponent<BGMManager>();
   music.audioClips = {SoundBank::music()};
   music._audioSource = &musicSource(w);

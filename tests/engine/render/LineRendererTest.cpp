@@ -78,5 +78,54 @@ TEST(LineRibbon, ComesFromTheRenderersPointsAndWidths) {
   EXPECT_NEAR(halfWidthNear(tris, 4.0f), 0.3f, 1e-4f);
 }
 
+// The drawn look: corners cut but the ends kept, each vertex's distance along the path, the
+// part flown faded out and the direction glints carried forward by the cue.
+TEST(LineRibbon, SmoothingCutsCornersAndKeepsTheEnds) {
+  const std::vector<Vec3> path{{0, 1.5f, 0}, {2, 1.5f, 0}, {2, 1.5f, 2}};
+  const auto smooth = LineRibbon::smoothed(path);
+  EXPECT_GT(smooth.size(), path.size());
+  EXPECT_EQ(smooth.front(), path.front());
+  EXPECT_EQ(smooth.back(), path.back());
+  for (const Vec3& p : smooth) EXPECT_GT(glm::distance(p, Vec3(2, 1.5f, 0)), 0.2f) << "the corner is cut";
+}
+
+TEST(LineRibbon, ShadedRibbonKnowsHowFarAlongEachCornerIs) {
+  World w;
+  LineRenderer& line = w.createObject("Red").addComponent<LineRenderer>();
+  line.setPositions({{0, 1.5f, 0}, {3, 1.5f, 0}, {3, 1.5f, 3}, {6, 1.5f, 3}});
+  const auto ribbon = LineRibbon::buildShaded(line);
+  ASSERT_EQ(ribbon.vertices.size(), ribbon.along.size());
+  ASSERT_EQ(ribbon.vertices.size() % 3, 0u);
+  for (std::size_t i = 0; i < ribbon.vertices.size(); ++i) {
+    EXPECT_GE(ribbon.along[i], 0.0f);
+    EXPECT_LE(ribbon.along[i], 9.0f);
+  }
+  for (std::size_t i = 0; i < ribbon.vertices.size(); i += 3)
+    EXPECT_GE(glm::cross(ribbon.vertices[i + 1] - ribbon.vertices[i], ribbon.vertices[i + 2] - ribbon.vertices[i]).y,
+              -1e-6f);
+  // Both ends are round: vertices reach half a width behind the start and past the end.
+  EXPECT_LT(std::min_element(ribbon.vertices.begin(), ribbon.vertices.end(),
+                             [](const Vec3& a, const Vec3& b) { return a.x < b.x; })->x,
+            -0.15f);
+}
+
+TEST(LineRibbon, FlownPartFadesAndTheCueGlintsMoveForward) {
+  const Vec4 red{0.9f, 0.2f, 0.2f, 1.0f};
+  EXPECT_EQ(LineRibbon::shade(red, 3.0f, 0.0f, 0.0f), red) << "nothing flown, no cue: as it is";
+  EXPECT_FLOAT_EQ(LineRibbon::shade(red, 2.0f, 4.0f, 0.0f).a, 0.0f) << "behind the flier";
+  EXPECT_FLOAT_EQ(LineRibbon::shade(red, 4.0f + LineRibbon::kFadeLength, 4.0f, 0.0f).a, 1.0f) << "ahead of it";
+  const float half = LineRibbon::shade(red, 4.0f + 0.5f * LineRibbon::kFadeLength, 4.0f, 0.0f).a;
+  EXPECT_GT(half, 0.2f);
+  EXPECT_LT(half, 0.8f);
+  // A glint is lighter than the line; moving the cue on moves it forward by as much.
+  const float into = 0.5f * LineRibbon::kCueLength;
+  const Vec4 glint = LineRibbon::shade(red, 1.0f + into, 0.0f, 1.0f);
+  EXPECT_GT(glint.g, red.g + 0.1f);
+  EXPECT_NEAR(LineRibbon::shade(red, 1.5f + into, 0.0f, 1.5f).g, glint.g, 1e-5f);
+  EXPECT_NEAR(LineRibbon::shade(red, 1.0f + 0.5f * (LineRibbon::kCueSpacing + LineRibbon::kCueLength), 0.0f, 1.0f).g,
+              red.g, 1e-6f)
+      << "between glints";
+}
+
 }  // namespace
 }  // namespace sky

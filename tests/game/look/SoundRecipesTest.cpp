@@ -27,12 +27,16 @@ struct ClipCase {
   double minSeconds, maxSeconds;
   int channels;
   bool loops;
+  bool cue = false;  // an interface cue, written after the plain reference synthesis was retired
 };
 
 const ClipCase kClips[] = {
     {"explosion", 1.0, 1.4, 1, false}, {"coin", 0.2, 0.3, 1, false},       {"bestGift", 0.8, 1.2, 1, false},
     {"victory", 1.3, 1.7, 1, false},   {"failure", 1.0, 1.4, 1, false},    {"engineLoop", 0.5, 4.0, 1, true},
     {"music", 16.0, 32.0, 2, true},
+    {"button", 0.05, 0.15, 1, false, true},  {"draw", 0.1, 0.4, 1, false, true},
+    {"landing", 0.2, 0.6, 1, false, true},   {"cardTurn", 0.1, 0.4, 1, false, true},
+    {"unlock", 0.4, 1.0, 1, false, true},    {"boxOpen", 0.3, 0.8, 1, false, true},
 };
 
 double rms(const AudioClip& clip, std::size_t from, std::size_t to, int channel) {
@@ -136,6 +140,7 @@ TEST(SoundRecipes, SharedClipsAreMadeOnceAndMatchFreshOnes) {
 // call per sample and partial, sample by sample (-1..1 full scale; 1e-4 is -80 dB).
 TEST(SoundRecipes, SoundsLikeThePlainSynthesisSampleBySample) {
   for (const ClipCase& c : kClips) {
+    if (c.cue) continue;
     SCOPED_TRACE(c.name);
     const auto fast = synth().byName(c.name);
     const auto plain = reference::ReferenceSynth::byName(c.name);
@@ -196,7 +201,9 @@ TEST(SoundRecipes, EveryClipAndItsKeyAreTheSameAsBeforeTheRecipesMoved) {
       {"engineLoop", 88200, 0xa627a8aa8c88199dULL, 0x49cb45642eb3f9a5ULL},
       {"music", 2016000, 0xbf2a07428055ab3aULL, 0x5eae44fd601bd00aULL},
   };
-  ASSERT_EQ(synth().names().size(), std::size(kExpected));
+  // The cues came later, after these, so they change none of them.
+  ASSERT_GE(synth().names().size(), std::size(kExpected));
+  for (std::size_t i = 0; i < std::size(kExpected); ++i) EXPECT_EQ(synth().names()[i], kExpected[i].name);
   for (const Expected& e : kExpected) {
     SCOPED_TRACE(e.name);
     const auto clip = synth().byName(e.name);

@@ -11,6 +11,8 @@
 #include "game/play/Canvas.h"
 #include "game/play/PlaneMove.h"
 #include "game/play/PlaneTrigger.h"
+#include "game/play/UAVTrigger.h"
+#include "engine/ui/Text.h"
 
 namespace sky {
 namespace {
@@ -92,6 +94,56 @@ TEST_F(Crash, RestartAfterAFailureReloadsTheSameLevelWithAnInterstitial) {
   EXPECT_EQ(world.adNetwork().advertsShown(), shownBefore + 1);
   ASSERT_TRUE(world.adNetwork().showing());
   EXPECT_EQ(world.adNetwork().showing()->format, AdFormat::Interstitial);
+}
+
+// The failure panel names what broke the flier up: the real plane (or drone) of a level meets
+// an object of each tag that hurts it, and the panel opens with that line.
+TEST(CrashReason, TheFailurePanelNamesWhatHappened) {
+  const struct {
+    const char* flier;
+    const char* tag;  // what it meets; "" for the rising pillar's blow
+    const char* shown;
+  } kCases[] = {
+      {"Red", "Blue", "Two planes met"},         {"Red", "UAV", "A plane met the drone"},
+      {"UAV", "Red", "A plane met the drone"},   {"Red", "DarkCloud", "Flew into a storm cloud"},
+      {"Red", "UFO", "Caught by a UFO"},         {"UAV", "UFO", "Caught by a UFO"},
+      {"Red", "Missile", "Hit by the missile"},  {"Red", "Cannon", "Flew into the cannon"},
+      {"Red", "", "Hit by a rising pillar"},     {"UAV", "", "Hit by a rising pillar"},
+  };
+  static const LevelFolder folder({{1, R"({
+    "planes": [{"colour": "Red", "position": [-4, 0], "heading": 0}],
+    "tarmacs": [{"colour": "Red", "position": [-4, 9]}],
+    "drones": [{"position": [4, 0], "heading": 0}]
+  })"}});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.flier) + " meets " + c.tag);
+    testing::HeadlessGame g(folder.dir());
+    g.playLevel(1);
+    GameObject& flier = *g.world.findWithTag(c.flier);
+    GameObject& other = g.world.createObject("other");
+    if (*c.tag) other.setTag(c.tag);
+    const bool drone = std::string(c.flier) == "UAV";
+    if (drone && *c.tag) flier.getComponent<UAVTrigger>()->onCollisionEnter(other);
+    if (drone && !*c.tag) flier.getComponent<UAVTrigger>()->Boom();
+    if (!drone && *c.tag) flier.getComponent<PlaneTrigger>()->onCollisionEnter(other);
+    if (!drone && !*c.tag) flier.getComponent<PlaneTrigger>()->Boom();
+    ASSERT_TRUE(Canvas::canvasInhere->isFailed);
+    g.run.runSeconds(3.0);
+    GameObject& reason = g.item("FailedPanel/Card/Reason");
+    EXPECT_TRUE(reason.activeInHierarchy());
+    EXPECT_EQ(reason.getComponent<Text>()->shownText(), c.shown);
+  }
+}
+
+// Two crashes in one level: the panel names the first, which lost the level.
+TEST_F(Crash, TheFailurePanelNamesTheFirstCrashOfTheLevel) {
+  playLevel(1);
+  GameObject& cloud = world.createObject("cloud");
+  cloud.setTag("DarkCloud");
+  plane("Red").getComponent<PlaneTrigger>()->onCollisionEnter(cloud);
+  plane("Blue").getComponent<PlaneTrigger>()->Boom();
+  run.runSeconds(3.0);
+  EXPECT_EQ(item("FailedPanel/Card/Reason").getComponent<Text>()->shownText(), "Flew into a storm cloud");
 }
 
 // Level 13 as a player found it: the drone's path ends on the red strip and meets the red

@@ -1,6 +1,7 @@
 // The daily reward played with the finger on the real level scene: when it opens, the card
 // turn and its prize, adverts for more cards, the payout when the prizes are taken, the
 // trial skin worn by the level's planes, and a level scene left with the panel open.
+#include "game/play/CountUp.h"
 #include "game/support/GameFixture.h"
 
 #include <algorithm>
@@ -158,6 +159,7 @@ TEST_F(Daily, TakingThePrizesPaysThemStampsTheTimeAndCloses) {
   tap(part("Receive"));
   EXPECT_FALSE(open());
   EXPECT_EQ(coins(), 210);
+  run.runSeconds(CountUp::kSeconds);  // the HUD counts up to it
   EXPECT_EQ(Canvas::canvasInhere->Coin->text(), "210");
   EXPECT_EQ(world.settings().getInt("NewIn"), 1);
   EXPECT_EQ(world.settings().getString("LastTime"), "2026-03-01 08:30:00");

@@ -1,5 +1,6 @@
 // A whole play of the first level with a scripted finger: touch the plane,
 // drag to its tarmac, lift, and watch it land and win.
+#include "game/play/CountUp.h"
 #include "game/support/GameFixture.h"
 
 #include "engine/store/SaveStore.h"
@@ -42,6 +43,7 @@ TEST_F(FirstFlight, DrawToTheTarmacLandsThePlaneAndWins) {
   EXPECT_FALSE(win->activeSelf());
   runUntil(wonAt + 1.05);
   EXPECT_TRUE(win->activeSelf());
+  run.runSeconds(CountUp::kSeconds);  // the panel counts its coins up
   EXPECT_EQ(canvas.winCoins->text(), "+ 5");
   EXPECT_EQ(world.settings().getInt("AllCoin"), 5);
 }

@@ -1,6 +1,7 @@
 // The HUD's menu buttons pressed with the finger: the settings and missions panels open and
 // close, the free-coins button pays through a watched advert, and the advert-watch button
 // counts toward the missions even when no advert is ready.
+#include "game/play/CountUp.h"
 #include "game/support/GameFixture.h"
 
 #include "engine/adnet/AdNetwork.h"
@@ -38,7 +39,7 @@ TEST_F(Menus, TheFreeCoinsButtonPaysFiveHundredAfterAWatchedAdvert) {
   run.runSeconds(1.5);  // a rewarded advert is ready
   world.adNetwork().settings().viewerClosesAfter = 6.0f;
   tap("FreeCoinsButton");
-  run.runSeconds(6.5);
+  run.runSeconds(6.5 + CountUp::kSeconds);  // paid as the advert closes, then counted up
   EXPECT_EQ(world.settings().getInt("AllCoin"), 540);
   EXPECT_EQ(item("HUD/Coin").getComponent<Text>()->text(), "540");
 }

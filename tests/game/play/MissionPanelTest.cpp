@@ -2,6 +2,7 @@
 // wins, losses and advert presses, the red dot, the rows in the current language, the
 // receive and advert payouts, the countdown to midnight with the period's end, and damaged
 // stored arrays and date-times.
+#include "game/play/CountUp.h"
 #include "game/support/GameFixture.h"
 
 #include <algorithm>
@@ -151,6 +152,7 @@ TEST_F(Missions, ReceivingPaysTwoHundredToTheHudOnceAndAWinLaterKeepsThem) {
   openPanel();
   tap(row(0) + "/ReceiveButton");
   EXPECT_EQ(coins(), 255);
+  run.runSeconds(CountUp::kSeconds);  // the HUD counts up to it
   EXPECT_EQ(Canvas::canvasInhere->Coin->text(), "255");
   EXPECT_EQ(claimed(), (std::vector<bool>{true, false, false, false}));
   EXPECT_TRUE(shown(row(0) + "/Complete"));
@@ -166,7 +168,7 @@ TEST_F(Missions, ReceivingPaysTwoHundredToTheHudOnceAndAWinLaterKeepsThem) {
   GameObject* red = world.findWithTag("Red");
   finger.drag(now() + 0.1, screenOf(red->transform().position()), screenOf({0.0f, 0.0f, 6.0f}), 1.0).up(now() + 1.2);
   for (int frame = 0; frame < 900 && !Canvas::canvasInhere->isVic; ++frame) run.runFrames(1);
-  run.runSeconds(1.2);
+  run.runSeconds(1.2 + CountUp::kSeconds);
   EXPECT_EQ(coins(), 260);
   EXPECT_EQ(Canvas::canvasInhere->Coin->text(), "260");
 }
@@ -189,7 +191,7 @@ TEST_F(Missions, AWatchedAdvertPaysAMissionWhateverItsProgressAndAnEarlyCloseNot
   run.runSeconds(1.5);  // the next advert loads
   world.adNetwork().settings().viewerClosesAfter = 6.0f;
   tap(row(3) + "/AdButton");
-  run.runSeconds(6.5);
+  run.runSeconds(6.5 + CountUp::kSeconds);
   EXPECT_EQ(coins(), 210);  // mission 3 wants five losses; the advert pays it anyway
   EXPECT_EQ(Canvas::canvasInhere->Coin->text(), "210");
   EXPECT_EQ(counters(), (std::vector<int>{0, 0, 2, 0}));

@@ -7,6 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/play/Canvas.h"
+#include "game/play/CountUp.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace sky {
 namespace {
@@ -30,9 +35,38 @@ TEST_F(Outcome, AWinWithoutCoinsPaysFiveAndOpensTheWinPanelASecondLater) {
   EXPECT_FALSE(win->activeSelf());
   run.runSeconds(0.1);
   EXPECT_TRUE(win->activeSelf());
+  EXPECT_EQ(stored("AllCoin"), 45);  // stored at once; the labels count up to it
+  EXPECT_NE(canvas().winCoins->text(), "+ 5");
+  run.runSeconds(CountUp::kSeconds);
   EXPECT_EQ(canvas().winCoins->text(), "+ 5");
-  EXPECT_EQ(stored("AllCoin"), 45);
   EXPECT_EQ(canvas().Coin->text(), "45");
+}
+
+// A payout counts the HUD's balance up frame by frame, never past it, and it ends on the
+// stored total within the count's time; a second payout meanwhile counts on from where it is.
+TEST_F(Outcome, CoinTotalsCountUpToTheStoredBalance) {
+  world.settings().setInt("AllCoin", 120);
+  playLevel(1);
+  EXPECT_EQ(canvas().Coin->text(), "120");
+  canvas().WatchAdCoinsReward();
+  EXPECT_EQ(stored("AllCoin"), 620);
+  std::vector<int> seen;
+  for (int frame = 0; frame < 20; ++frame) {
+    run.runFrames(1);
+    seen.push_back(std::stoi(canvas().Coin->text()));
+  }
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_GT(seen.front(), 120);
+  EXPECT_LT(seen.front(), 620);
+  canvas().WatchAdCoinsReward();  // mid-count
+  run.runFrames(1);
+  const int resumed = std::stoi(canvas().Coin->text());
+  EXPECT_GE(resumed, seen.back());
+  EXPECT_LT(resumed, 1120);
+  run.runSeconds(CountUp::kSeconds + 0.02);
+  EXPECT_EQ(canvas().Coin->text(), "1120");
+  canvas().CoinShow();  // a single coin shows at once
+  EXPECT_EQ(canvas().Coin->text(), "1121");
 }
 
 TEST_F(Outcome, PickedCoinsCountAtOnceComeBackOnAResetAndDoubleFivefold) {
@@ -45,7 +79,7 @@ TEST_F(Outcome, PickedCoinsCountAtOnceComeBackOnAResetAndDoubleFivefold) {
   EXPECT_EQ(stored("AllCoin"), 10);
   for (int i = 0; i < 3; ++i) canvas().CoinShow();
   canvas().Victory();
-  run.runSeconds(1.1);
+  run.runSeconds(1.1 + CountUp::kSeconds);
   EXPECT_EQ(canvas().winCoins->text(), "+ 3");
   EXPECT_EQ(stored("AllCoin"), 13);
   canvas().DoubleReward();

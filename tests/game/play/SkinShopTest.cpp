@@ -1,6 +1,7 @@
 // The skin shop played with the finger on the real level scene: opening it, buying on each
 // page, the unlock show's timeline and mask, picking a skin for the running level, the page
 // slider, the language switch, and stored records that are damaged.
+#include "game/play/CountUp.h"
 #include "game/support/GameFixture.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ TEST_F(SkinShop, APurchaseDuringALevelStaysPaidAfterTheWin) {
   ASSERT_EQ(coins(), 300);
   tap("SkinPanel/Plane/gameObject/CloseButton");
   Canvas::canvasInhere->Victory();
-  run.runSeconds(1.2);  // the win panel: 5 coins for a level without pick-ups
+  run.runSeconds(1.2 + CountUp::kSeconds);  // the win panel: 5 coins for a level without pick-ups
   EXPECT_EQ(coins(), 305);
   EXPECT_EQ(item("HUD/Coin").getComponent<Text>()->text(), "305");
 }

@@ -143,7 +143,10 @@ TEST_F(SettingsPanel, TheLoopingSoundStartsAndStopsAtOnceAndEffectsFollowAtTheir
   EXPECT_TRUE(loop.isPlaying());
   EXPECT_TRUE(loop.loop());
   EXPECT_FLOAT_EQ(loop.volume(), 0.4f);
-  const HeadlessAudio::Event last = audio.plays().back();
+  // The switch's own click cue comes after it: the loop's start is the play before.
+  ASSERT_GE(audio.plays().size(), 2u);
+  EXPECT_EQ(audio.plays().back().clip, "button");
+  const HeadlessAudio::Event last = audio.plays()[audio.plays().size() - 2];
   EXPECT_EQ(last.clip, "engineLoop");
   EXPECT_TRUE(last.loop);
   EXPECT_FLOAT_EQ(last.volume, 0.4f);

@@ -2,7 +2,10 @@
 // level to level.
 #include "game/support/GameFixture.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/look/SoundBank.h"
 #include "game/play/Canvas.h"
@@ -159,6 +162,60 @@ TEST_F(Sound, AHeadlessLevelPlaysItsClipsWithoutMakingTheirSamples) {
     EXPECT_GT(clip->duration(), 0.2);
     EXPECT_FALSE(clip->made());
   }
+}
+
+// Each cue is written to the log at debug level by its clip's name, so a machine with no
+// sound card can tell which were heard.
+const testing::LevelFolder& headOn() {
+  static const testing::LevelFolder folder({{1, testing::kHeadOnLevel}});
+  return folder;
+}
+
+struct SoundCues : testing::GameFixture {
+  SoundCues() : GameFixture(headOn().dir()) {}
+  int logged(const std::string& name) {
+    const auto& lines = world.log().lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "Sound: " + name));
+  }
+};
+
+TEST_F(SoundCues, EachCuePlaysItsOwnClipAndIsLoggedByName) {
+  world.log().keepDebugLines();
+  playLevel(1);
+  const struct {
+    void (SoundManager::*play)();
+    const char* clip;
+  } kCues[] = {{&SoundManager::PlayButtonAudio, "button"},     {&SoundManager::PlayDrawAudio, "draw"},
+               {&SoundManager::PlayLandingAudio, "landing"},   {&SoundManager::PlayCardTurnAudio, "cardTurn"},
+               {&SoundManager::PlayUnlockAudio, "unlock"},     {&SoundManager::PlayBoxOpenAudio, "boxOpen"}};
+  for (const auto& cue : kCues) {
+    SCOPED_TRACE(cue.clip);
+    (SoundManager::SoundInhere.get()->*cue.play)();
+    EXPECT_EQ(logged(cue.clip), 1);
+    EXPECT_EQ(audio.plays().back().clip, cue.clip);
+  }
+  world.settings().setInt("MusicSwitch", 1);  // effects off: no cue is heard or logged
+  for (const auto& cue : kCues) (SoundManager::SoundInhere.get()->*cue.play)();
+  for (const auto& cue : kCues) EXPECT_EQ(logged(cue.clip), 1) << cue.clip;
+}
+
+// The cues come from play itself: a button pressed, a path begun, planes on their strips.
+TEST_F(SoundCues, AButtonADrawnPathAndEachLandingAreHeard) {
+  world.log().keepDebugLines();
+  playLevel(1);
+  tap("SettingButton");
+  EXPECT_EQ(logged("button"), 1);
+  tap("SettingPanel/Card/CloseButton");
+  EXPECT_EQ(logged("button"), 2);
+  // Red straight up to its strip, blue the same a little later: they never meet.
+  double t = draw({{-4, 0, 0}, {-4, 0, 9}}, now() + 0.1);
+  t = draw({{4, 0, 0}, {4, 0, 9}}, t + 0.1);
+  runUntil(t + 0.2);
+  EXPECT_EQ(logged("draw"), 2);
+  EXPECT_EQ(logged("landing"), 0);
+  run.runSeconds(3.0);
+  EXPECT_EQ(logged("landing"), 2);
+  EXPECT_EQ(logged("victory"), 1);
 }
 
 }  // namespace

@@ -390,8 +390,13 @@ void GlRenderer::Impl::drawShadows(const Mat4& viewProjection) {
 
 void GlRenderer::Impl::drawLines(const Mat4& viewProjection) {
   for (const LineRenderer* line : lines) {
-    for (const Vec3& p : LineRibbon::build(*line, kLineLift))
-      batch.add({p, {0, 0}, line->colour(), {GlSpriteBatch::Solid, 0.0f}});
+    const LineRibbon::Shaded ribbon = LineRibbon::buildShaded(*line, kLineLift);
+    for (std::size_t i = 0; i + 2 < ribbon.vertices.size(); i += 3) {
+      Vec4 c[3];
+      for (int k = 0; k < 3; ++k) c[k] = LineRibbon::shade(line->colour(), ribbon.along[i + k], line->flown(), line->cue());
+      if (c[0].a <= 0.0f && c[1].a <= 0.0f && c[2].a <= 0.0f) continue;  // flown and gone
+      for (int k = 0; k < 3; ++k) batch.add({ribbon.vertices[i + k], {0, 0}, c[k], {GlSpriteBatch::Solid, 0.0f}});
+    }
     ++stats.lines;
   }
   if (batch.empty()) return;
