@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/play/AdMobManager.h"
+#include "game/play/EndlessRun.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/SaveData.h"
 
@@ -24,6 +25,11 @@ Game::Game(World& world, const std::filesystem::path& levelsDir)
 }
 
 Game::~Game() { world_.removeSystem(screen_); }
+
+void Game::setEndlessSource(EndlessSource* source) {
+  world_.makeCurrent();
+  if (EndlessRun::runInhere) EndlessRun::runInhere->source = source;
+}
 
 // The stored skin pick is read before the first scene is built: the level is placed while the
 // level controller wakes, before the shop wakes and reads it, and its planes show the pick.

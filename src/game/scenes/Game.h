@@ -9,6 +9,7 @@
 
 namespace sky {
 
+class EndlessSource;
 class LevelLibrary;
 class World;
 
@@ -23,6 +24,8 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   LevelLibrary& levels() { return *levels_; }
+  // Where endless runs get their levels (none: the home panel's endless buttons do nothing).
+  void setEndlessSource(EndlessSource* source);
   // The start-up scene, as a launch begins.
   void boot();
   // The level scene at once, for tests and tools (the start-up scene skipped).
