@@ -71,6 +71,7 @@ TEST_F(EndlessRunTest, TheHomePanelsButtonWaitsWithASpinnerThenPlacesTheRunsFirs
   EXPECT_TRUE(canvas().endless);
   EXPECT_NE(world.find("Endless1(Clone)"), nullptr);
   EXPECT_FALSE(item("Home").activeSelf()) << "straight onto the field";
+  run.runSeconds(0.4);  // the HUD shows the number 0.3 s in
   EXPECT_EQ(canvas().levelShow->text(), "1");
   EXPECT_EQ(stored("LevelNum"), 4);
   EXPECT_EQ(stored("LoadLevel"), 5);
@@ -94,6 +95,7 @@ TEST_F(EndlessRunTest, AWinPaysLikeAnyStoresTheBestAtOnceAndTheNextLevelFollows)
   source.readyUpTo = 3;
   run.runFrames(3);
   EXPECT_NE(world.find("Endless2(Clone)"), nullptr);
+  run.runSeconds(0.4);
   EXPECT_EQ(canvas().levelShow->text(), "2");
   winAndGoOn();
   EXPECT_EQ(stored("EndlessBest"), 2);
