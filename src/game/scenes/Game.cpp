@@ -21,14 +21,14 @@ Game::Game(World& world, const std::filesystem::path& levelsDir)
     : world_(world), levels_(std::make_unique<LevelLibrary>(levelsDir, world.log())), screen_(world) {
   registerGame(world_, *levels_);
   createRunObjects(world_);
+  endless_ = &EndlessRun::create(world_, nullptr);  // the program hands it its level source
   world_.addSystem(screen_);
 }
 
 Game::~Game() { world_.removeSystem(screen_); }
 
 void Game::setEndlessSource(EndlessSource* source) {
-  world_.makeCurrent();
-  if (EndlessRun::runInhere) EndlessRun::runInhere->source = source;
+  if (EndlessRun* run = endless_.get()) run->source = source;
 }
 
 // The stored skin pick is read before the first scene is built: the level is placed while the

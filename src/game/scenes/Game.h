@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Handle.h"
 #include "game/scenes/ScreenSync.h"
 
 namespace sky {
 
+class EndlessRun;
 class EndlessSource;
 class LevelLibrary;
 class World;
@@ -40,6 +42,7 @@ class Game {
   World& world_;
   std::unique_ptr<LevelLibrary> levels_;
   ScreenSync screen_;
+  Handle<EndlessRun> endless_;  // the endless run's object, kept across scene loads
 };
 
 }  // namespace sky

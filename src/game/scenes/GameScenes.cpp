@@ -6,7 +6,6 @@
 #include "game/play/AdsManager.h"
 #include "game/play/AdvertScreen.h"
 #include "game/play/BannerStrip.h"
-#include "game/play/EndlessRun.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/StartupScene.h"
 
@@ -25,7 +24,6 @@ void createRunObjects(World& world) {
   facade.adMob = ad.getComponent<AdMobManager>();
   BannerStrip::create(world);
   AdvertScreen::create(world);
-  EndlessRun::create(world, nullptr);  // the program hands it its level source
 }
 
 }  // namespace sky
