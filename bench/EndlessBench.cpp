@@ -20,6 +20,7 @@ namespace {
 void BM_GenerateAndProveOneLevel(benchmark::State& state) {
   std::vector<double> ms;
   int attempts = 0;
+  double worstAt = 0;  // seed 11's levels are 1 to 100, seed 2027's 101 to 200
   for (auto _ : state) {
     ms.clear();
     attempts = 0;
@@ -28,6 +29,7 @@ void BM_GenerateAndProveOneLevel(benchmark::State& state) {
         const auto began = std::chrono::steady_clock::now();
         const auto made = solver::makeProvenLevel(seed, n);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        if (ms.back() >= *std::max_element(ms.begin(), ms.end())) worstAt = static_cast<double>(ms.size());
         if (!made) state.SkipWithError("a level could not be made");
         attempts += made ? made->attempts : 0;
       }
@@ -37,6 +39,7 @@ void BM_GenerateAndProveOneLevel(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["worst_ms"] = ms.back();
   state.counters["candidates"] = attempts;
+  state.counters["worst_of_the_200"] = worstAt;
 }
 BENCHMARK(BM_GenerateAndProveOneLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
