@@ -61,6 +61,7 @@
 #include "game/state/Counts.h"
 #include "game/state/StoredKeys.h"
 #include "solver/BackgroundProver.h"
+#include "solver/EndlessProver.h"
 #include "solver/Solver.h"
 #include "tools/Autoplay.h"
 #include "tools/LevelTools.h"
@@ -146,6 +147,7 @@ int exitStatus(int status) {
 // start-up scene booted, the touch script's finger; the clips are made after the first frame.
 struct Session {
   std::filesystem::path dataDir;
+  std::unique_ptr<sky::solver::EndlessProver> endless;  // endless runs' levels; outlives the game
   std::unique_ptr<sky::SdlMixerAudio> sound;  // windowed only; its device opens later
   std::unique_ptr<sky::World> world;
   std::unique_ptr<sky::TouchRecorder> recorder;  // --record, and F9 in the window
@@ -214,6 +216,9 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   world.adNetwork().settings().fill = o.adFill;
   s.game = std::make_unique<sky::Game>(world, o.levels.empty() ? sky::Game::assetsDir() / "levels"
                                                                 : std::filesystem::path(o.levels));
+  // Endless runs' levels are proven on a worker thread; headless, a run waits for each.
+  s.endless = std::make_unique<sky::solver::EndlessProver>(o.headless);
+  s.game->setEndlessSource(s.endless.get());
   if (const auto kept = sky::textsAReplayKeeps(world, replay); !kept.empty())
     world.log().warn("replay: this data folder holds {} which the recording did not; a fresh --data-dir replays exactly",
                      fmt::join(kept, ", "));
@@ -557,6 +562,16 @@ int main(int argc, char** argv) {
   curve->add_option("file", curveFile, "The picture to write (FILE.png)")->required();
   curve->add_option("--dir", curveDir, "Folder of N.json files (default: the game's)");
 
+  std::uint64_t generateSeed = 1;
+  int generateCount = 1;
+  std::string generateOut;
+  CLI::App* generate = levels->add_subcommand("generate", "Write the levels of an endless run, each proven, as level files");
+  generate->add_option("--seed", generateSeed, "The run's seed")->required()->check(sky::cli::anyWholeNumber());
+  generate->add_option("--count", generateCount, "How many levels, from the first")
+      ->required()
+      ->check(sky::cli::wholeNumber(1, 10000));
+  generate->add_option("--out", generateOut, "Folder to write N.json into")->required();
+
   // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
   // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
   CLI::App* ui = app.add_subcommand("ui", "Interface tools");
@@ -573,6 +588,7 @@ int main(int argc, char** argv) {
   o.adFillGiven = app.count("--ad-fill") > 0;
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
+  if (*generate) return sky::generateLevels(generateSeed, generateCount, generateOut, std::cout, std::cerr);
   if (*curve) return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr);
   if (*prove) {
     int w = 0, h = 0;

@@ -16,6 +16,7 @@
 #include "game/play/Canvas.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/ScreenSync.h"
+#include "solver/GeneratedLevel.h"
 #include "solver/LevelCurve.h"
 #include "solver/Solver.h"
 
@@ -168,6 +169,44 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
                 flight > 0.0 ? 100.0 * spent / flight : 0.0);
   out << sum;
   return lost == 0 ? 0 : 1;
+}
+
+int generateLevels(std::uint64_t seed, int count, const std::filesystem::path& outDir, std::ostream& out,
+                   std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  if (ec) {
+    err << outDir.string() << ": cannot make the folder: " << ec.message() << "\n";
+    return 1;
+  }
+  double spent = 0.0;
+  for (int n = 1; n <= count; ++n) {
+    const std::optional<solver::ProvenLevel> made = solver::makeProvenLevel(seed, n);
+    if (!made) {
+      err << "level " << n << " of seed " << seed << ": no candidate could be won\n";
+      return 1;
+    }
+    const std::filesystem::path file = outDir / (std::to_string(n) + ".json");
+    std::ofstream(file, std::ios::binary) << made->text;
+    if (!std::ifstream(file)) {
+      err << file.string() << ": cannot write the level\n";
+      return 1;
+    }
+    char margin[32] = "none (one flier)";
+    if (made->proof.tightestMargin >= 0.0f) std::snprintf(margin, sizeof margin, "%.2f", made->proof.tightestMargin);
+    char line[200];
+    std::snprintf(line, sizeof line, "level %d: %zu planes, %zu pillars, %zu clouds; effort %ld, margin %s; %d %s, %.3f s",
+                  n, made->level.planes.size(), made->level.pillars.size(), made->level.clouds.size(),
+                  made->proof.effort, margin, made->attempts, made->attempts == 1 ? "candidate" : "candidates",
+                  made->proof.seconds);
+    out << line << "\n";
+    spent += made->proof.seconds;
+  }
+  char sum[120];
+  std::snprintf(sum, sizeof sum, "%d levels of seed %llu written to %s; %.3f s proving\n", count,
+                static_cast<unsigned long long>(seed), outDir.string().c_str(), spent);
+  out << sum;
+  return 0;
 }
 
 int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,

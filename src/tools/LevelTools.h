@@ -1,8 +1,10 @@
 // The level tools of the program: `levels check [DIR]` validates every level
 // file, as `--levels DIR` does before it plays them; `levels show N` prints where
-// each object of level N stands on screen; `levels prove` runs the solver.
+// each object of level N stands on screen; `levels prove` runs the solver; `levels generate`
+// writes the levels of an endless run.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,6 +31,11 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
 int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
                 const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err,
                 int width = 540, int height = 1080);
+
+// `levels generate`: levels 1 to `count` of the endless run seeded `seed`, each proven, written
+// to `outDir` as N.json, the files a run plays, one line a level. Returns 0 when all were written.
+int generateLevels(std::uint64_t seed, int count, const std::filesystem::path& outDir, std::ostream& out,
+                   std::ostream& err);
 
 // `levels curve FILE.png`: every level of `dir` proven, its effort and tightest margin drawn by
 // `paint` (which writes the picture, or says why not). Returns 0 when the picture was written.

@@ -17,6 +17,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "game/play/AdsManager.h"
 #include "game/play/CountUp.h"
+#include "game/play/EndlessRun.h"
 #include "game/play/GameManager.h"
 #include "game/play/Guide.h"
 #include "game/play/Line.h"
@@ -76,6 +77,13 @@ void Canvas::start() {
 void Canvas::onDestroy() { RemoveAction(); }
 
 void Canvas::InitialLevelMethod() {
+  if (EndlessRun* run = EndlessRun::runInhere.get(); run && run->playing() && run->levelTemplate()) {
+    endless = true;  // the run's own level; the stored progress stays where it was
+    LevelContent = run->levelTemplate();
+    initialLevel = LevelContent->name;
+    world().instantiate(*LevelContent);
+    return;
+  }
   levelResource = sky::keys::read(world().settings(), sky::keys::LoadLevel);
   initialLevel = "Level/" + std::to_string(levelResource);
   LevelContent = world().resources().loadTemplate(initialLevel);
@@ -127,6 +135,12 @@ void Canvas::ShowKey() {
 }
 
 void Canvas::LevelTextShow() {
+  if (endless && EndlessRun::runInhere) {
+    if (GameObject* word = gameObject().findChild("HUD/LevelWord"))
+      if (Text* t = word->getComponent<Text>()) t->setLocalisationKey("endless");
+    if (levelShow) levelShow->setText(std::to_string(EndlessRun::runInhere->number()));
+    return;
+  }
   if (levelShow) levelShow->setText(std::to_string(counts::add(levelNum, 1)));
 }
 
@@ -194,10 +208,14 @@ void Canvas::Victory() {
   if (isFailed) return;
   invoke(&Canvas::DelayShowWin, 1.0f, "DelayShowWin");
   if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayVictoryAudio();
-  levelNum = counts::add(levelNum, 1, counts::kMaxLevel);
-  sky::keys::write(world().settings(), sky::keys::LevelNum, levelNum);
-  levelResource = counts::add(levelResource, 1, counts::kMaxLevel);
-  sky::keys::write(world().settings(), sky::keys::LoadLevel, levelResource);
+  if (endless && EndlessRun::runInhere) {
+    EndlessRun::runInhere->Won();  // the run goes on; the levels passed stay as they were
+  } else {
+    levelNum = counts::add(levelNum, 1, counts::kMaxLevel);
+    sky::keys::write(world().settings(), sky::keys::LevelNum, levelNum);
+    levelResource = counts::add(levelResource, 1, counts::kMaxLevel);
+    sky::keys::write(world().settings(), sky::keys::LoadLevel, levelResource);
+  }
   isVic = true;
   sky::keys::write(world().settings(), sky::keys::AllKey, keyCount);
   ShowKey();
@@ -217,7 +235,8 @@ void Canvas::GiftCount() {
 }
 
 void Canvas::DelayShowWin() {
-  if (levelNum % 3 == 0 && Middleware::adInhere) Middleware::adInhere->ShowInterstitialAd();
+  const int passed = endless && EndlessRun::runInhere ? EndlessRun::runInhere->length() : levelNum;
+  if (passed % 3 == 0 && Middleware::adInhere) Middleware::adInhere->ShowInterstitialAd();
   showPanel("WinPanel", 0.4f, 3.0f);
   celebrate();
   if (levelCoins == 0) {
@@ -279,6 +298,10 @@ void Canvas::GiftNextLevel() {
 }
 
 void Canvas::RestartGame() {
+  if (EndlessRun* run = EndlessRun::runInhere.get(); endless && run && run->playing()) {
+    run->LoadNext();  // the run's next level, once it is proven
+    return;
+  }
   SceneName = world().activeSceneName();
   world().loadScene(SceneName);
 }
@@ -292,6 +315,10 @@ void Canvas::Failed() {
   if (Line::LineInhere) Line::LineInhere->PausePlane();
   invoke(&Canvas::DelayShowFailed, 0.5f, "DelayShowFailed");
   isFailed = true;
+  if (endless && EndlessRun::runInhere) {
+    EndlessRun::runInhere->Lost();  // a run ends at its first loss; skipping would pass a level of the ordinary set
+    if (GameObject* skip = gameObject().findChild("FailedPanel/Card/SkipButton")) skip->setActive(false);
+  }
   if (SoundManager::SoundInhere) SoundManager::SoundInhere->PlayFailedAudio();
 }
 
@@ -311,7 +338,8 @@ void Canvas::DelayShowFailed() {
 void Canvas::FailedRestartGame() {
   sky::keys::write(world().settings(), sky::keys::isFailed, 1);
   world().time().setTimeScale(1.0f);
-  sky::keys::write(world().settings(), sky::keys::isStart, 1);
+  // After a run the home panel comes back, where the next run begins.
+  sky::keys::write(world().settings(), sky::keys::isStart, endless ? 0 : 1);
   RestartGame();
 }
 

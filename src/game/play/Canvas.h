@@ -44,6 +44,7 @@ class Canvas : public Behaviour {
   int levelResource = 0;           // copy of "LoadLevel"
   std::string initialLevel;        // "Level/" + levelResource
   int randomLevel = 0;             // the last random level drawn
+  bool endless = false;            // the level on the field is an endless run's
   std::vector<Handle<Button>> adBtn;  // buttons that need a rewarded advert (eleven)
   int languageSetNum = 0;          // index of the current language
   Handle<Text> setLanguageText;    // shows the current language's label

@@ -8,6 +8,7 @@
 #include "engine/device/ProgramFolder.h"
 #include "game/levels/LevelLibrary.h"
 #include "game/play/AdMobManager.h"
+#include "game/play/EndlessRun.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/SaveData.h"
 
@@ -29,10 +30,15 @@ Game::Game(World& world, const std::filesystem::path& levelsDir)
     : world_(world), levels_(std::make_unique<LevelLibrary>(levelsDir, world.log())), screen_(world) {
   registerGame(world_, *levels_);
   createRunObjects(world_);
+  endless_ = &EndlessRun::create(world_, nullptr);  // the program hands it its level source
   world_.addSystem(screen_);
 }
 
 Game::~Game() { world_.removeSystem(screen_); }
+
+void Game::setEndlessSource(EndlessSource* source) {
+  if (EndlessRun* run = endless_.get()) run->source = source;
+}
 
 // The stored skin pick is read before the first scene is built: the level is placed while the
 // level controller wakes, before the shop wakes and reads it, and its planes show the pick.

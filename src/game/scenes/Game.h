@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Handle.h"
 #include "game/scenes/ScreenSync.h"
 
 namespace sky {
 
+class EndlessRun;
+class EndlessSource;
 class LevelLibrary;
 class World;
 
@@ -27,6 +30,8 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   LevelLibrary& levels() { return *levels_; }
+  // Where endless runs get their levels (none: the home panel's endless buttons do nothing).
+  void setEndlessSource(EndlessSource* source);
   // The start-up scene, as a launch begins.
   void boot();
   // The level scene at once, for tests and tools (the start-up scene skipped).
@@ -41,6 +46,7 @@ class Game {
   World& world_;
   std::unique_ptr<LevelLibrary> levels_;
   ScreenSync screen_;
+  Handle<EndlessRun> endless_;  // the endless run's object, kept across scene loads
 };
 
 }  // namespace sky

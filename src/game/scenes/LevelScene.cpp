@@ -18,6 +18,7 @@
 #include "game/play/Canvas.h"
 #include "game/play/CountUp.h"
 #include "game/play/DailyPanel.h"
+#include "game/play/EndlessRun.h"
 #include "game/play/GameManager.h"
 #include "game/play/GiftPanel.h"
 #include "game/play/Guide.h"
@@ -138,6 +139,22 @@ void buildHome(GameObject& root) {
   ui::label(home.gameObject(), "Name", kPlacedByLayout, "gameName", "", 150, kWhite, TextAlignment::MiddleCenter);
   ui::image(home.gameObject(), "Play", kPlacedByLayout, "icon/play", kWhite).setRaycastTarget(false);
   ui::label(home.gameObject(), "Tap", kPlacedByLayout, "tapToPlay", "", 64, kWhite, TextAlignment::MiddleCenter);
+  // The other ways in: an endless run of generated levels, and the day's run, the same for all.
+  GameObject& modes = ui::rect(home.gameObject(), "Modes", kPlacedByLayout);
+  const struct {
+    const char* name;
+    const char* key;
+    bool daily;
+    ui::Place place;
+  } ways[] = {{"EndlessButton", "endless", false, ui::Place{{0, 0}, {0.48f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}},
+              {"DailyFlightButton", "dailyFlight", true, ui::Place{{0.52f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}}};
+  for (const auto& way : ways) {
+    Button& b = ui::button(modes, way.name, way.place, "", kGo);
+    ui::label(b.gameObject(), "Label", ui::stretch(), way.key, "", 48, kWhite, TextAlignment::MiddleCenter);
+    b.onClick([daily = way.daily] {
+      if (EndlessRun::runInhere && !EndlessRun::runInhere->waiting()) EndlessRun::runInhere->Begin(daily);
+    });
+  }
 }
 
 void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {

@@ -24,7 +24,7 @@ const std::vector<keys::IntKey>& intKeys() {
   static const std::vector<keys::IntKey> all{
       keys::LevelNum,  keys::LoadLevel,   keys::isStart,     keys::isFailed,      keys::AllCoin,
       keys::AllKey,    keys::CurrentLanguage, keys::FinalPick, keys::NewIn,     keys::MusicSwitch,
-      keys::BgmSwitch, keys::HypiticSwitch, keys::redoMissile};
+      keys::BgmSwitch, keys::HypiticSwitch, keys::redoMissile, keys::EndlessBest};
   return all;
 }
 

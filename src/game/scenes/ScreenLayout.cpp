@@ -80,7 +80,7 @@ const FieldItem kGuide[] = {
     {"GuidePanel/UfoTip", {0.0f, 0.3f}, {900, 120}},
 };
 
-// The home panel's name, play button and "tap to play", top to bottom: their sizes and where
+// The home panel's name, play button, "tap to play" and the endless buttons, top to bottom: their sizes and where
 // they would sit about the field's centre, in interface units. The caption stays under the
 // play button wherever there is room for the two together.
 struct HomeItem {
@@ -93,6 +93,7 @@ const HomeItem kHome[] = {
     {"Home/Name", {900, 220}, 300, false},
     {"Home/Play", {220, 220}, 0, false},
     {"Home/Tap", {800, 100}, -180, true},
+    {"Home/Modes", {860, 120}, -330, false},
 };
 // The sizes the home texts try, largest first, when the fliers leave no room at full size.
 constexpr float kHomeScales[] = {1.0f, 0.85f, 0.7f, 0.55f};
@@ -145,9 +146,14 @@ ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPo
 
 void ScreenLayout::start() {
   for (const HomeItem& item : kHome) {
-    const GameObject* o = gameObject().findChild(item.path);
-    const Text* label = o ? o->getComponent<Text>() : nullptr;
-    homeFontSizes_.push_back(label ? label->fontSize() : 0);
+    std::vector<std::pair<Handle<Text>, int>> labels;  // the item's own label, or its buttons'
+    if (GameObject* o = gameObject().findChild(item.path)) {
+      if (Text* label = o->getComponent<Text>()) labels.emplace_back(label, label->fontSize());
+      for (GameObject* c : o->children())
+        if (GameObject* l = c->findChild("Label"))
+          if (Text* label = l->getComponent<Text>()) labels.emplace_back(label, label->fontSize());
+    }
+    homeFontSizes_.push_back(std::move(labels));
   }
   for (const char* path : kCards)
     if (GameObject* card = gameObject().findChild(path)) {
@@ -358,9 +364,9 @@ void ScreenLayout::placeHome(const Plan& p) {
 
 void ScreenLayout::placeHomeItem(std::size_t i, Vec2 centre, float k) {
   place(kHome[i].path, corner(kBottomLeft, kCentre, centre, kHome[i].size * k));
-  if (GameObject* o = gameObject().findChild(kHome[i].path))
-    if (Text* t = o->getComponent<Text>(); t && i < homeFontSizes_.size())
-      t->setFontSize(static_cast<int>(std::lround(static_cast<float>(homeFontSizes_[i]) * k)));
+  if (i >= homeFontSizes_.size()) return;
+  for (const auto& [label, size] : homeFontSizes_[i])
+    if (Text* t = label.get()) t->setFontSize(static_cast<int>(std::lround(static_cast<float>(size) * k)));
 }
 
 void ScreenLayout::narrowCards(const Plan& p) {

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Rect.h"
 #include "game/look/UiKit.h"
 
 namespace sky {
+
+class Text;
 
 class ScreenLayout : public Behaviour {
  public:
@@ -82,7 +85,8 @@ class ScreenLayout : public Behaviour {
   float banner_ = 0.0f;  // the banner's pixels the layout was made for
   float wantedHeight_ = 0.0f;
   std::vector<Card> cards_;
-  std::vector<int> homeFontSizes_;  // the home labels' sizes as built, in kHome's order
+  std::vector<std::vector<std::pair<Handle<Text>, int>>> homeFontSizes_;  // the home labels' sizes as built,
+                                                                        // in kHome's order
 };
 
 }  // namespace sky

@@ -55,6 +55,7 @@ inline constexpr IntKey BgmSwitch{"BgmSwitch", 0};          // background music:
 inline constexpr IntKey HypiticSwitch{"HypiticSwitch", 0};  // vibration: 0 on, 1 off
 inline constexpr IntKey redoMissile{"redoMissile", 0};      // 1 once a redo removed the missile's path
 inline constexpr IntKey TogetherTipShown{"TogetherTipShown", 0};  // 1 once the take-off-together line was shown
+inline constexpr IntKey EndlessBest{"EndlessBest", 0};      // the longest endless run: levels won in a row
 
 inline constexpr DateTimeKey LastTime{"LastTime"};                  // daily reward last received
 inline constexpr DateTimeKey MissionCountTime{"MissionCountTime"};  // missions' count-down start

@@ -33,7 +33,7 @@ TEST_F(StoredKeysTest, FreshInstallReadsEveryIntKeysAbsentValue) {
       {keys::CurrentLanguage, "CurrentLanguage", 0}, {keys::FinalPick, "FinalPick", 0},
       {keys::NewIn, "NewIn", 0},                 {keys::MusicSwitch, "MusicSwitch", 0},
       {keys::BgmSwitch, "BgmSwitch", 0},         {keys::HypiticSwitch, "HypiticSwitch", 0},
-      {keys::redoMissile, "redoMissile", 0},
+      {keys::redoMissile, "redoMissile", 0},     {keys::EndlessBest, "EndlessBest", 0},
   };
   for (const Expected& row : table) {
     EXPECT_EQ(row.key.name, row.name);

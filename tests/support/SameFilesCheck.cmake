@@ -1,0 +1,17 @@
+# Every file of SECOND is in FIRST, byte for byte (SECOND may hold fewer).
+#   cmake -DFIRST=<dir> -DSECOND=<dir> -P SameFilesCheck.cmake
+file(GLOB second RELATIVE ${SECOND} ${SECOND}/*)
+list(LENGTH second count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${SECOND} is empty")
+endif()
+foreach(name ${second})
+  if(NOT EXISTS ${FIRST}/${name})
+    message(FATAL_ERROR "${name} is in ${SECOND} but not in ${FIRST}")
+  endif()
+  file(READ ${FIRST}/${name} a HEX)
+  file(READ ${SECOND}/${name} b HEX)
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "${name} differs between ${FIRST} and ${SECOND}")
+  endif()
+endforeach()
