@@ -107,6 +107,19 @@ CLI::Validator windowSize() {
       "WxH");
 }
 
+CLI::Validator oneOf(std::vector<std::string> words) {
+  std::string said;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    said += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+  return CLI::Validator(
+      [words, said](std::string& text) -> std::string {
+        for (const std::string& w : words)
+          if (text == w) return {};
+        return "must be " + said + got(text);
+      },
+      said);
+}
+
 int parse(CLI::App& app, int argc, char** argv) {
   // The manual page is written from this same table when the program is built (skylanes.6).
   bool manual = false;

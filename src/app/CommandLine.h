@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace sky::cli {
 
@@ -20,6 +21,9 @@ CLI::Validator number(double low, double high, const std::string& unit = "");
 CLI::Validator dateTime();
 // A window size in pixels, WxH: "--size must be WxH such as 540x1080".
 CLI::Validator windowSize();
+
+// One of a few words: "--pace must be machine or human".
+CLI::Validator oneOf(std::vector<std::string> words);
 
 // Parses; -1 when the run goes on, else the status to exit with: 0 after --help, --version or
 // the hidden --man-page (printed on stdout), 2 after a refusal (one line on stderr).

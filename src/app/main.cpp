@@ -556,11 +556,22 @@ int main(int argc, char** argv) {
   std::string proveSize = "540x1080";
   prove->add_option("--size", proveSize, "The window the finger draws in, WxH (default 540x1080; play the plans at it)")
       ->check(sky::cli::windowSize());
+  const auto paceOf = [](const std::string& word) {
+    return word == "human" ? sky::solver::Pace::Human : sky::solver::Pace::Machine;
+  };
+  std::string provePace = "machine";
+  prove->add_option("--pace", provePace,
+                    "How the finger draws: machine (a point a frame, the next touch at once) or human (at most 600 px "
+                    "a second in a 540x1080 window, 0.4 s between a lift and the next touch); default machine")
+      ->check(sky::cli::oneOf({"machine", "human"}));
   std::string curveFile;
   std::string curveDir = checkDir;
   CLI::App* curve = levels->add_subcommand("curve", "Draw every level's solver effort and tightest margin as a PNG");
   curve->add_option("file", curveFile, "The picture to write (FILE.png)")->required();
   curve->add_option("--dir", curveDir, "Folder of N.json files (default: the game's)");
+  std::string curvePace = "human";
+  curve->add_option("--pace", curvePace, "How the finger draws the plans (machine or human; default human)")
+      ->check(sky::cli::oneOf({"machine", "human"}));
 
   std::uint64_t generateSeed = 1;
   int generateCount = 1;
@@ -589,12 +600,13 @@ int main(int argc, char** argv) {
 
   if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
   if (*generate) return sky::generateLevels(generateSeed, generateCount, generateOut, std::cout, std::cerr);
-  if (*curve) return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr);
+  if (*curve)
+    return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr, paceOf(curvePace));
   if (*prove) {
     int w = 0, h = 0;
     sky::parseWindowSize(proveSize, w, h);  // checked when the command line was read
     return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
-                            std::cout, std::cerr, w, h);
+                            std::cout, std::cerr, w, h, paceOf(provePace));
   }
   if (*show) {
     int w = 0, h = 0;

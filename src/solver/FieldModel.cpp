@@ -189,4 +189,17 @@ bool FieldModel::goodPoint(Vec2 p, int who, bool last) const {
   return true;
 }
 
+bool FieldModel::dragPoint(Vec2 p, int who, bool wayIn) const {
+  const Vec2 half = fieldHalf();
+  if (std::abs(p.x) > half.x + kFloorBeyond || std::abs(p.y) > half.y + kFloorBeyond) return false;
+  const Flier& me = fliers_[static_cast<std::size_t>(who)];
+  const Vec2 aim = fingerFor(p, me.kind);
+  if (!view_.onScreen(aim, 4.0f)) return false;
+  if (me.kind != FlierKind::Plane || me.tarmac < 0 || wayIn) return true;
+  const Strip& mine = strips_[static_cast<std::size_t>(me.tarmac)];
+  for (float y : {Line::kFloorHeight, 1.1f, kTarmacTop})
+    if (mine.contains(view_.crossing(aim, y), 0.2f)) return false;
+  return true;
+}
+
 }  // namespace sky::solver

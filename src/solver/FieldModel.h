@@ -87,6 +87,11 @@ class FieldModel {
   // end the path), except that a plane's last point lies in its own strip, whose collider
   // the ray then meets.
   bool goodPoint(Vec2 p, int who, bool last) const;
+  // Whether a dragging finger may pass here between two points of flier `who`'s path: on
+  // screen, over the floor, and, before the last leg (`wayIn` false), its ray clear of the
+  // flier's own strip, which would end the path there. The game adds a point wherever else
+  // the ray meets the floor or a strip, so nothing else matters between the plan's points.
+  bool dragPoint(Vec2 p, int who, bool wayIn) const;
   // Where the finger goes for a path point of a flier of `kind`: the screen point that shows
   // p at its drawing height.
   Vec2 fingerFor(Vec2 p, FlierKind kind) const;

@@ -125,6 +125,7 @@ GameJudge::Outcome GameJudge::play(const FingerScript& finger, double limitSecon
   };
   const int launch = finger.launchFrame();
   for (int f = 0; f <= launch && !over(); ++f) w.step(static_cast<float>(FingerScript::kFrame));
+  const bool lostWhileDrawing = over();
 
   // The flight: every frame, how close the fliers come to each other.
   std::vector<GameObject*> fliers;
@@ -164,7 +165,7 @@ GameJudge::Outcome GameJudge::play(const FingerScript& finger, double limitSecon
   out.won = keys::read(w.settings(), keys::LevelNum) == number_;
   if (!out.won) {
     if (Canvas::canvasInhere && Canvas::canvasInhere->isFailed)
-      out.failure = "a crash";
+      out.failure = lostWhileDrawing ? "a crash before the last stroke was drawn" : "a crash";
     else
       out.failure = "not every plane landed";
   }

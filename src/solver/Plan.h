@@ -21,4 +21,8 @@ struct Plan {
   std::vector<Stroke> strokes;
 };
 
+// How the finger draws a plan: as fast as the game takes points, or as a person draws
+// (see HumanPace in FingerScript.h).
+enum class Pace { Machine, Human };
+
 }  // namespace sky::solver

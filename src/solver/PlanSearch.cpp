@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/play/PlaneMove.h"
+#include "solver/FingerScript.h"
 
 namespace sky::solver {
 
@@ -15,6 +16,9 @@ constexpr float kLandsWithin = 0.75f;    // the crash box touches the strip by t
 constexpr float kTouchesWithin = 1.1f;   // ... and at the earliest
 constexpr float kUfoGoneAfter = 0.55f;   // a UFO hides 0.5 s after the missile's hit
 constexpr float kMissileGoneAfter = 0.35f;  // a missile hides 0.3 s after it explodes
+constexpr float kDragSample = 0.1f;      // units between the points checked along a dragged leg
+constexpr float kRestMargin = 0.1f;      // seconds of flight checked past a rest
+constexpr float kPickReach = 1.0f;       // a flier's pick sphere, as the finger's ray meets it
 
 // The first moment, from leg `fromLeg` on, that the track is within `grow` of the strip.
 float firstOnStrip(const Track& t, const Strip& s, float grow, std::size_t fromLeg) {
@@ -36,8 +40,67 @@ std::vector<Vec2> grid(Vec2 half, float step, float margin) {
 
 }  // namespace
 
-PlanSearch::PlanSearch(const FieldModel& model, float safety)
-    : model_(model), safety_(safety), pool_(model.fliers().size()) {}
+PlanSearch::PlanSearch(const FieldModel& model, float safety, Pace pace)
+    : model_(model), safety_(safety), pace_(pace), pool_(model.fliers().size()) {}
+
+bool PlanSearch::legsClear(int who, const std::vector<Vec2>& points) const {
+  // What a dragging finger passes between the plan's points (a plane's last leg may meet its
+  // own strip on the way in, which ends the path there).
+  const Flier& f = model_.fliers()[static_cast<std::size_t>(who)];
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const bool wayIn = f.kind == FlierKind::Plane && i + 1 == points.size();
+    const float length = glm::distance(points[i - 1], points[i]);
+    const int steps = static_cast<int>(std::ceil(length / kDragSample));
+    for (int k = 1; k < steps; ++k) {
+      const Vec2 m = glm::mix(points[i - 1], points[i], static_cast<float>(k) / static_cast<float>(steps));
+      if (!model_.dragPoint(m, who, wayIn)) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::size_t> PlanSearch::drawingOrder(const std::vector<const Candidate*>& chosen) const {
+  std::vector<std::size_t> missiles, others;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (!chosen[i] || !chosen[i]->drawn) continue;
+    (model_.fliers()[i].kind == FlierKind::Missile ? missiles : others).push_back(i);
+  }
+  auto joined = [&] {
+    std::vector<std::size_t> order = missiles;
+    order.insert(order.end(), others.begin(), others.end());
+    return order;
+  };
+  if (pace_ == Pace::Machine) return joined();
+  // During each rest the fliers drawn so far fly from their starts; the ones still to draw
+  // wait at theirs. The next touch puts every flight back at its start.
+  const float rest = static_cast<float>(FingerScript::kRestFrames * FingerScript::kFrame) + kRestMargin;
+  const float touch = static_cast<float>(FingerScript::kRestFrames * FingerScript::kFrame);
+  auto clear = [&](const std::vector<std::size_t>& order) {
+    for (std::size_t drawn = 1; drawn < order.size(); ++drawn)
+      for (std::size_t a = 0; a < drawn; ++a) {
+        const Flier& fa = model_.fliers()[order[a]];
+        const Track& t = chosen[order[a]]->track;
+        for (std::size_t b = drawn; b < order.size(); ++b) {
+          const Flier& fb = model_.fliers()[order[b]];
+          for (float s = 0.0f; s <= rest; s += 1.0f / 60.0f)
+            if (glm::distance(t.at(s), fb.start) < fa.radius + fb.radius + safety_) return false;
+        }
+        // The next touch must pick the next flier, not one flying over it on the way.
+        const Flier& next = model_.fliers()[order[drawn]];
+        const Vec2 aim = model_.fingerOn(next);
+        for (float s = touch - 2.0f / 60.0f; s <= touch + 2.0f / 60.0f; s += 1.0f / 60.0f)
+          for (float y : {1.0f, 1.75f, 2.5f, 3.0f})
+            if (glm::distance(model_.view().crossing(aim, y), t.at(s)) < kPickReach + fa.radius) return false;
+      }
+    return true;
+  };
+  std::sort(others.begin(), others.end());
+  do {
+    std::vector<std::size_t> order = joined();
+    if (clear(order)) return order;
+  } while (std::next_permutation(others.begin(), others.end()));
+  return {};
+}
 
 bool PlanSearch::finish(int who, std::vector<Vec2> points, Candidate& c) const {
   const Flier& f = model_.fliers()[static_cast<std::size_t>(who)];
@@ -63,6 +126,7 @@ bool PlanSearch::finish(int who, std::vector<Vec2> points, Candidate& c) const {
     if (glm::distance(points[i - 1], points[i]) < 0.3f) return false;  // the finger must move to add a point
 
   if (!f.touchable) return false;
+  if (pace_ == Pace::Human && !legsClear(who, points)) return false;
   c.points = points;
   // The first leg takes as long as the finger's first two points are apart.
   c.track = Track::along(points, kSpeed, glm::distance(f.touch, points[1]));
@@ -236,6 +300,7 @@ bool PlanSearch::assign(std::vector<Domain>& domains, std::vector<const Candidat
       next = static_cast<int>(j);
   if (next < 0) {
     if (!restsClear(chosen)) return false;
+    if (pace_ == Pace::Human && drawingOrder(chosen).empty()) return false;
     return accept(chosen);
   }
   const std::size_t k = static_cast<std::size_t>(next);
@@ -313,10 +378,7 @@ Plan PlanSearch::planOf(const std::vector<const Candidate*>& chosen) const {
     s.points.front() = {f.touch.x, height, f.touch.y};  // where the finger picks it
     plan.strokes.push_back(std::move(s));
   };
-  for (std::size_t i = 0; i < chosen.size(); ++i)
-    if (model_.fliers()[i].kind == FlierKind::Missile) add(i);
-  for (std::size_t i = 0; i < chosen.size(); ++i)
-    if (model_.fliers()[i].kind != FlierKind::Missile) add(i);
+  for (std::size_t i : drawingOrder(chosen)) add(i);
   return plan;
 }
 

@@ -27,7 +27,9 @@ struct Candidate {
 
 class PlanSearch {
  public:
-  PlanSearch(const FieldModel& model, float safety);
+  // At a person's pace the finger passes every point between the plan's points, and the
+  // fliers launched by each lift fly while the finger rests before the next touch.
+  PlanSearch(const FieldModel& model, float safety, Pace pace = Pace::Machine);
 
   // Calls `accept` with each plan found, best first, until it returns true (then true) or the
   // search runs out of candidates or effort (then false).
@@ -35,7 +37,8 @@ class PlanSearch {
   long effort() const { return effort_; }
 
   // The plan to draw: the cannon first (its first touch fires the missile and freezes
-  // nothing), then the others in the level's order.
+  // nothing), then the others in the level's order; at a person's pace, in the first order
+  // in which no flier launched during a rest meets one still parked.
   Plan planOf(const std::vector<const Candidate*>& chosen) const;
 
  private:
@@ -47,11 +50,16 @@ class PlanSearch {
   bool fits(int i, const Candidate& a, int j, const Candidate& b) const;
   // No drifting cloud reaches a landed plane before the last one lands.
   bool restsClear(const std::vector<const Candidate*>& chosen) const;
+  // The fliers to draw, in the order to draw them; empty when, at a person's pace, every
+  // order has a flier launched during a rest meet one that waits at its start.
+  std::vector<std::size_t> drawingOrder(const std::vector<const Candidate*>& chosen) const;
+  bool legsClear(int who, const std::vector<Vec2>& points) const;
   bool assign(std::vector<Domain>& domains, std::vector<const Candidate*>& chosen,
               const std::function<bool(const std::vector<const Candidate*>&)>& accept, long maxEffort);
 
   const FieldModel& model_;
   float safety_;
+  Pace pace_;
   std::vector<std::deque<Candidate>> pool_;  // per flier; a deque keeps candidates in place as it grows
   long effort_ = 0;
   bool outOfEffort_ = false;

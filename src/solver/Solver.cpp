@@ -59,7 +59,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
   proof.note = waitingNote(model);
   float safety = options.safety;
   for (int round = 0; round < 4 && !proof.won && proof.gamePlays < options.maxGamePlays; ++round) {
-    PlanSearch search(model, safety);
+    PlanSearch search(model, safety, options.pace);
     int lostThisRound = 0;
     search.run(
         [&](const std::vector<const Candidate*>& chosen) {
@@ -67,7 +67,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
           for (std::size_t i = 0; i < chosen.size(); ++i)
             if (model.fliers()[i].kind == FlierKind::Plane) lastLanding = std::max(lastLanding, chosen[i]->seconds);
           const Plan plan = search.planOf(chosen);
-          const FingerScript finger(model, plan);
+          const FingerScript finger(model, plan, options.pace);
           ++proof.gamePlays;
           const GameJudge::Outcome out = judge.play(finger, lastLanding + kFlightMargin);
           if (out.won) {
@@ -76,6 +76,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
             proof.tightestMargin = out.tightestMargin;
             proof.tightestTimeGap = out.tightestTimeGap;
             proof.flightSeconds = out.flightSeconds;
+            proof.drawSeconds = finger.launchFrame() * FingerScript::kFrame;
             proof.failure.clear();
             return true;
           }
@@ -106,7 +107,7 @@ LevelProof proveLevel(const LevelData& level, int number, const SolverOptions& o
 std::string planScript(const LevelData& level, int number, const Plan& plan, const SolverOptions& options) {
   GameJudge judge(level, number, options.width, options.height);
   FieldModel model(level, judge.view(), [&judge](Vec2 p) { return judge.overInterface(p); });
-  const FingerScript finger(model, plan);
+  const FingerScript finger(model, plan, options.pace);
   const float sx = static_cast<float>(options.width) / 540.0f, sy = static_cast<float>(options.height) / 1080.0f;
   char line[128];
   std::string out;

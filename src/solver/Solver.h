@@ -16,6 +16,7 @@ struct SolverOptions {
   float safety = 0.3f;             // units kept clear beyond the colliders' reach, first try
   long maxModelTries = 200000;     // candidate paths tried on the model, at most
   int maxGamePlays = 12;           // plays on the real game, at most
+  Pace pace = Pace::Machine;       // how the finger draws the plan
 };
 
 struct LevelProof {
@@ -25,6 +26,7 @@ struct LevelProof {
   float tightestTimeGap = 0;    // the smallest time between two paths where they cross; -1: none cross
   double seconds = 0;           // spent proving
   double flightSeconds = 0;     // the winning plan's flight, from the last lift to the win
+  double drawSeconds = 0;       // the winning plan's drawing, from the first touch to the last lift
   Plan plan;
   std::string failure;
   long modelTries = 0;          // of the effort: candidate paths tried on the model

@@ -100,11 +100,12 @@ int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err
 
 int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
                 const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err,
-                int width, int height) {
+                int width, int height, solver::Pace pace) {
   const std::vector<int> all = numbers.empty() ? levelNumbersIn(dir) : numbers;
   solver::SolverOptions options;
   options.width = width;
   options.height = height;
+  options.pace = pace;
   if (all.empty()) {
     err << dir.string() << ": no level files (N.json) here\n";
     return 1;
@@ -133,9 +134,10 @@ int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& di
     char margin[32] = "none (one flier)";
     if (proof.tightestMargin >= 0.0f) std::snprintf(margin, sizeof margin, "%.2f", proof.tightestMargin);
     if (proof.tightestTimeGap >= 0.0f) std::snprintf(gap, sizeof gap, "%.2f s", proof.tightestTimeGap);
-    std::snprintf(line, sizeof line, "level %d: %s, effort %ld (model %ld, game %d), margin %s, time gap %s, %.3f s",
-                  n, proof.won ? "won" : "NOT WON", proof.effort, proof.modelTries, proof.gamePlays,
-                  margin, gap, proof.seconds);
+    std::snprintf(line, sizeof line,
+                  "level %d: %s, effort %ld (model %ld, game %d), margin %s, time gap %s, drawn in %.1f s, %.3f s", n,
+                  proof.won ? "won" : "NOT WON", proof.effort, proof.modelTries, proof.gamePlays, margin, gap,
+                  proof.drawSeconds, proof.seconds);
     out << line;
     if (!proof.won) out << " (" << proof.failure << ")";
     if (!proof.note.empty()) out << "; note: " << proof.note;
@@ -210,8 +212,10 @@ int generateLevels(std::uint64_t seed, int count, const std::filesystem::path& o
 }
 
 int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, solver::Pace pace) {
   const std::vector<int> numbers = levelNumbersIn(dir);
+  solver::SolverOptions options;
+  options.pace = pace;
   if (numbers.empty()) {
     err << dir.string() << ": no level files (N.json) here\n";
     return 1;
@@ -221,7 +225,7 @@ int curveLevels(const std::filesystem::path& dir, const std::string& file, const
   for (int n : numbers) {
     LevelParse p = loadLevelFile(dir, n);
     solver::LevelProof proof;
-    if (p.level) proof = solver::proveLevel(*p.level, n);
+    if (p.level) proof = solver::proveLevel(*p.level, n, options);
     lost += proof.won ? 0 : 1;
     proofs.emplace_back(n, std::move(proof));
   }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/Plan.h"
+
 namespace sky {
 
 struct Chart;
@@ -27,20 +29,22 @@ std::string levelFolderFault(const std::filesystem::path& dir);
 int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err);
 // `levels prove`: the solver on levels `numbers` of `dir` (all of them when empty), one line a
 // level; with `outDir`, each winning plan is written there as N.txt, a touch script for a fresh
-// launch in a width × height window. Returns 0 when every level was won on the real game, else 1.
+// launch in a width × height window, drawn at `pace`. Returns 0 when every level was won on the
+// real game, else 1.
 int proveLevels(const std::vector<int>& numbers, const std::filesystem::path& dir,
                 const std::optional<std::filesystem::path>& outDir, std::ostream& out, std::ostream& err,
-                int width = 540, int height = 1080);
+                int width = 540, int height = 1080, solver::Pace pace = solver::Pace::Machine);
 
 // `levels generate`: levels 1 to `count` of the endless run seeded `seed`, each proven, written
 // to `outDir` as N.json, the files a run plays, one line a level. Returns 0 when all were written.
 int generateLevels(std::uint64_t seed, int count, const std::filesystem::path& outDir, std::ostream& out,
                    std::ostream& err);
 
-// `levels curve FILE.png`: every level of `dir` proven, its effort and tightest margin drawn by
-// `paint` (which writes the picture, or says why not). Returns 0 when the picture was written.
+// `levels curve FILE.png`: every level of `dir` proven at `pace`, its effort, tightest margin and
+// the time a player needs (drawing and flight) drawn by `paint` (which writes the picture, or
+// says why not). Returns 0 when the picture was written.
 using ChartWriter = std::function<bool(const Chart&, const std::string& path, std::string* error)>;
 int curveLevels(const std::filesystem::path& dir, const std::string& file, const ChartWriter& paint, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, solver::Pace pace = solver::Pace::Human);
 
 }  // namespace sky

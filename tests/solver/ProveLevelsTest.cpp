@@ -1,6 +1,8 @@
-// Every shipped level is won by the solver on the real game, and the plan it writes wins a
-// fresh launch of the game too. A level that cannot be proven fails here with its number.
+// Every shipped level is won by the solver on the real game, at the machine's pace and at a
+// person's, and the plan it writes wins a fresh launch of the game too. A level that cannot be proven fails here with its number.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "game/levels/LevelFile.h"
 #include "game/scenes/Game.h"
@@ -17,11 +19,18 @@ LevelData shipped(int n) {
   return p.level.value_or(LevelData{});
 }
 
-class ShippedLevel : public ::testing::TestWithParam<int> {};
+struct Proving {
+  Pace pace;
+  const char* name;
+};
+
+class ShippedLevel : public ::testing::TestWithParam<std::tuple<int, Proving>> {};
 
 TEST_P(ShippedLevel, IsProvenOnTheRealGame) {
-  const int n = GetParam();
-  const LevelProof proof = proveLevel(shipped(n), n);
+  const int n = std::get<0>(GetParam());
+  SolverOptions options;
+  options.pace = std::get<1>(GetParam()).pace;
+  const LevelProof proof = proveLevel(shipped(n), n, options);
   ASSERT_TRUE(proof.won) << "level " << n << " cannot be proven: " << proof.failure;
   EXPECT_GE(proof.gamePlays, 1);  // the game judged it, not the model alone
   EXPECT_EQ(proof.effort, proof.modelTries + proof.gamePlays);
@@ -33,8 +42,15 @@ TEST_P(ShippedLevel, IsProvenOnTheRealGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, ShippedLevel, ::testing::ValuesIn(shippedLevels()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+// At the machine's pace and at a person's (each stroke touched on its flier, the finger at most
+// 600 px a second, 0.4 s between a lift and the next touch).
+INSTANTIATE_TEST_SUITE_P(Every, ShippedLevel,
+                         ::testing::Combine(::testing::ValuesIn(shippedLevels()),
+                                            ::testing::Values(Proving{Pace::Machine, "AtMachinePace"},
+                                                              Proving{Pace::Human, "AtAPersonsPace"})),
+                         [](const ::testing::TestParamInfo<std::tuple<int, Proving>>& info) {
+                           return "Level" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
 
 // The written script on a fresh launch (start-up scene, daily reward, home panel): a level with
 // a drone, one with the cannon, and one with four planes.
