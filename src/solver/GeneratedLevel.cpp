@@ -6,7 +6,12 @@
 
 namespace sky::solver {
 
-LevelProof proveGenerated(const LevelData& level, int number) { return proveLevel(level, number, SolverOptions{}); }
+LevelProof proveGenerated(const LevelData& level, int number) {
+  // Shown to a person only once a person could win it: drawn at a hand's pace.
+  SolverOptions options;
+  options.pace = Pace::Human;
+  return proveLevel(level, number, options);
+}
 
 std::optional<ProvenLevel> makeProvenLevel(std::uint64_t seed, int number) {
   // Every third attempt is a tier easier; at tier 0 (one plane, one strip) a few more tries.
