@@ -364,6 +364,41 @@ Picture cardBest() {
   return p;
 }
 
+// The interface's faces, stretched in nine parts: each a face inset 14 units from the box's
+// edges, so its soft shadow has room outside it.
+const Path kFace = Path().roundedRect(14, 14, 72, 72, 13);
+
+// A shadow that fades out over `reach` units, a little below the shape.
+void softShadow(Picture& p, double reach, double drop, double alpha) {
+  for (int k = static_cast<int>(reach); k >= 1; --k)
+    p.fill(Path().roundedRect(14 - k, 14 - k + drop, 72 + 2 * k, 72 + 2 * k, 13 + k), hex(0x0B1A2E, alpha));
+}
+
+// A panel's card: white, with a soft shadow all round.
+Picture panelCard() {
+  Picture p;
+  softShadow(p, 9, 3, 0.028);
+  p.fill(kFace, hex(0xFFFFFF));
+  p.stroke(Path().roundedRect(15, 15, 70, 70, 12), hex(0xE3E9F2), 1.2);
+  return p;
+}
+
+// A button's face, white to grey so that its tint gives it a light top and a darker lip.
+Picture panelButton() {
+  Picture p;
+  softShadow(p, 5, 4, 0.04);
+  p.fill(Path().roundedRect(14, 19, 72, 72, 15), hex(0xA4A4A4));  // the lip below the face
+  p.shape(Path().roundedRect(14, 14, 72, 70, 15), hex(0xFFFFFF), hex(0xDCDCDC), 0, false, true);
+  return p;
+}
+
+// A row or slot on a card: a plain rounded face.
+Picture panelRow() {
+  Picture p;
+  p.fill(kFace, hex(0xFFFFFF));
+  return p;
+}
+
 }  // namespace
 
 const std::vector<NamedPicture>& gameIcons() {
@@ -395,6 +430,9 @@ const std::vector<NamedPicture>& gameIcons() {
     out.push_back({"card/back", 75.0, 320, cardBack()});
     out.push_back({"card/front", 75.0, 320, cardFront()});
     out.push_back({"card/best", 75.0, 320, cardBest()});
+    out.push_back({"panel/card", 100.0, 160, panelCard()});
+    out.push_back({"panel/button", 100.0, 120, panelButton()});
+    out.push_back({"panel/row", 100.0, 120, panelRow()});
     return out;
   }();
   return all;

@@ -66,8 +66,8 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
   daily.skins.resize(kCards);
 
   GameObject& panel = ui::image(holder, "DailyLotteryPanel", ui::stretch(), "", hexColour(0x0B1A2E, 0.55f)).gameObject();
-  GameObject& lottery =
-      ui::image(panel, "DailyLottery", ui::at({0.5f, 0.5f}, {0, 120}, {1000, 700}), "", kPanel).gameObject();
+  GameObject& lottery = ui::card(panel, "DailyLottery", ui::at({0.5f, 0.5f}, {0, 120}, {1000, 700}), kPanel).gameObject();
+  ui::panelMotion(panel, lottery);
   ui::label(lottery, "Title", ui::at({0.5f, 1.0f}, {0, -70}, {900, 100}), "dailyReward", "", 76, kInk,
             TextAlignment::MiddleCenter);
   ui::label(lottery, "Hint", ui::at({0.5f, 1.0f}, {0, -150}, {900, 60}), "pickACard", "", 44, hexColour(0x5A6272),

@@ -132,9 +132,10 @@ GameObject& buildEffects(World& w, GameObject& card) {
 Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton) {
   ui::image(gift, "Back", ui::stretch(), "", hexColour(0x0B1A2E, 0.72f)).setRaycastTarget(false);
   GameObject& card =
-      ui::image(gift, "Card", ui::Place{{0.04f, 0.04f}, {0.96f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kPanel)
+      ui::card(gift, "Card", ui::Place{{0.04f, 0.04f}, {0.96f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, kPanel)
           .gameObject();
   card.getComponent<Image>()->setRaycastTarget(false);
+  ui::panelMotion(gift, card);
   RewardManager& gifts = gift.addComponent<RewardManager>();
 
   // The title across the top, centred on the card; the coin balance below it on the left,

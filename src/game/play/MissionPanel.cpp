@@ -43,6 +43,7 @@ void buildRow(GameObject& card, int i, Mission& mission, std::vector<Handle<Butt
   const float y = -(kTitle + kRowHeight / 2 + kRowStep * static_cast<float>(i));
   Image& back = ui::image(card, "Row" + std::to_string(i),
                           ui::Place{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, y}, {-50, kRowHeight}}, "", kRow);
+  ui::rounded(back, true);
   back.setRaycastTarget(false);
   GameObject& row = back.gameObject();
   mission.missionText[static_cast<std::size_t>(i)] =
@@ -72,12 +73,13 @@ void buildRow(GameObject& card, int i, Mission& mission, std::vector<Handle<Butt
 }  // namespace
 
 void buildMissionPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  Image& backdrop = ui::image(root, "MissionPanel", ui::stretch(), "", hexColour(0x0B1A2E, 0.4f));
+  Image& backdrop = ui::image(root, "MissionPanel", ui::stretch(), "", hexColour(0x0B1A2E, ui::kPanelDim));
   GameObject& panel = backdrop.gameObject();
   Mission& mission = panel.addComponent<Mission>();
   mission.missionText.resize(4);
 
-  GameObject& card = ui::image(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, kCardSize), "", kPanel).gameObject();
+  GameObject& card = ui::card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, kCardSize), kPanel).gameObject();
+  ui::panelMotion(panel, card);
   ui::label(card, "Title", ui::Place{{0.15f, 1}, {0.85f, 1}, {0.5f, 1}, {0, -20}, {0, 100}}, "missions", "", 68, kInk,
             TextAlignment::MiddleCenter);
   Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100}}, "icon/close");

@@ -33,6 +33,7 @@ void buildSlot(GameObject& page, int slotIndex, int skin, ToggleGroup& group, Sk
   const ui::Place place{{col / 3.0f, 1.0f - (row + 1) / 3.0f}, {(col + 1) / 3.0f, 1.0f - row / 3.0f}, {0.5f, 0.5f},
                         {0, 0}, {-24, -24}};
   Image& back = ui::image(page, "Slot" + std::to_string(slotIndex), place, "", kRow);
+  ui::rounded(back, true);
   back.setRaycastTarget(false);
   GameObject& slot = back.gameObject();
 
@@ -125,8 +126,9 @@ void buildShopPanel(World& w, GameObject& root, Canvas& canvas) {
   ui::image(plane, "Back", ui::stretch(), "", hexColour(0x0B1A2E, 0.55f));  // shields the field
   // The card that holds every control of the shop.
   GameObject& card =
-      ui::image(plane, "gameObject", ui::Place{{0.04f, 0.05f}, {0.96f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kPanel)
+      ui::card(plane, "gameObject", ui::Place{{0.04f, 0.05f}, {0.96f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, kPanel)
           .gameObject();
+  ui::panelMotion(plane, card);
 
   ui::label(card, "Title", ui::Place{{0.2f, 1}, {0.8f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, "skins", "", 72, kInk,
             TextAlignment::MiddleCenter);

@@ -35,7 +35,6 @@ namespace sky {
 namespace {
 
 using namespace palette::ui;
-constexpr Vec4 kDim = hexColour(0x0B1A2E, 0.0f);  // panel backdrops fade in to 0.4
 
 void buildCamera(World& w) {
   GameObject& cam = w.createObject("Main Camera");
@@ -54,7 +53,9 @@ Button& adButton(GameObject& parent, const std::string& name, const ui::Place& p
   ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {46, 0}, {-120, 0}}, key, "", 40, kWhite,
             TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
-  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
+  Image& shade = ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272));
+  ui::rounded(shade);
+  shade.setRaycastTarget(false);
   ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
   return b;
 }
@@ -67,12 +68,6 @@ GameObject& keyRow(GameObject& parent, const std::string& name, const ui::Place&
               "icon/keyEmpty", kWhite)
         .setRaycastTarget(false);
   return row;
-}
-
-GameObject& panel(GameObject& canvas, const std::string& name) {
-  Image& backdrop = ui::image(canvas, name, ui::stretch(), "", kDim);
-  backdrop.gameObject().setActive(false);
-  return backdrop.gameObject();
 }
 
 // Every HUD item is placed for the screen by ScreenLayout, at start and after each resize.
@@ -117,9 +112,9 @@ void buildHud(GameObject& root, Canvas& c) {
 
 // A panel's card with its title and a close button that runs `close`.
 GameObject& panelCard(GameObject& panel, const std::string& title, std::function<void()> close) {
-  GameObject& card = ui::image(panel, "Card", ui::Place{{0.06f, 0.2f}, {0.94f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "",
-                               kPanel)
-                         .gameObject();
+  GameObject& card =
+      ui::card(panel, "Card", ui::Place{{0.06f, 0.26f}, {0.94f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, kPanel).gameObject();
+  ui::panelMotion(panel, card);
   ui::label(card, "Title", ui::Place{{0.15f, 1}, {0.85f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, title, "", 72, kInk,
             TextAlignment::MiddleCenter);
   Button& x = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110}}, "icon/close");
@@ -139,8 +134,9 @@ void buildHome(GameObject& root) {
 }
 
 void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  GameObject& win = panel(root, "WinPanel");
-  GameObject& card = ui::image(win, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 900}), "", kPanel).gameObject();
+  GameObject& win = ui::panel(root, "WinPanel", 0.0f);  // its dim fades in as the level ends
+  GameObject& card = ui::card(win, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 900}), kPanel).gameObject();
+  ui::panelMotion(win, card);
   ui::label(card, "Title", ui::at({0.5f, 0.88f}, {0, 0}, {760, 130}), "victory", "", 96, kGo,
             TextAlignment::MiddleCenter);
   ui::image(card, "CoinIcon", ui::at({0.5f, 0.70f}, {-70, 0}, {96, 96}), "icon/coin", kWhite).setRaycastTarget(false);
@@ -165,8 +161,9 @@ void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads
 }
 
 void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  GameObject& failed = panel(root, "FailedPanel");
-  GameObject& card = ui::image(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), "", kPanel).gameObject();
+  GameObject& failed = ui::panel(root, "FailedPanel", 0.0f);
+  GameObject& card = ui::card(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), kPanel).gameObject();
+  ui::panelMotion(failed, card);
   ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
             TextAlignment::MiddleCenter);
   Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 120}), "", kGo);
@@ -180,8 +177,8 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
 // Panels that the menus, gift boxes, missions and daily reward fill; their advert
 // buttons take their places in the level controller's list now.
 void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  ads[3] = &buildGiftPanel(root.world(), panel(root, "GiftPanel"), adButton);
-  buildSettingsPanel(panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
+  ads[3] = &buildGiftPanel(root.world(), ui::panel(root, "GiftPanel", 0.0f), adButton);  // it has its own backdrop
+  buildSettingsPanel(panelCard(ui::panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
   buildMissionPanel(root.world(), root, c, ads);
 }
 
@@ -292,6 +289,7 @@ void buildLevelScene(World& w) {
   buildShopPanel(w, root, c);
   buildDailyPanel(w, root, c, ads);  // over everything: it opens with the level
   c.adBtn = ads;
+  ui::pressDip(root);
   missions.redPoint = root.findChild("MissionButton/RedPoint");
   root.addComponent<ScreenLayout>();
 }

@@ -29,7 +29,8 @@ constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}
 Place corner(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) { return Place{anchor, anchor, pivot, position, size}; }
 
 // Where each HUD item sits. Portrait: every item inside the bands of kBand units at the top
-// and the bottom of the screen, on a canvas at least kReferenceWidth wide.
+// and the bottom of the screen, on a canvas at least kReferenceWidth wide; every button at
+// least 100 units on its shorter side (64 pixels on a 720 x 1280 screen).
 struct HudItem {
   const char* path;
   Place portrait;
@@ -49,20 +50,32 @@ const HudItem kHud[] = {
     {"MissionButton", corner(kTopRight, kTopRight, {-150, -128}, {104, 104})},
     {"ShopButton", corner(kTopRight, kTopRight, {-30, -128}, {104, 104})},
     // Bottom: the language switch, the coins advert and the redo.
-    {"LanguageBack", corner(kBottom, kCentre, {-215, 180}, {76, 76})},
+    {"LanguageBack", corner(kBottom, kCentre, {-215, 180}, {100, 100})},
     {"HUD/LanguageText", corner(kBottom, kCentre, {0, 180}, {300, 60})},
-    {"LanguageNext", corner(kBottom, kCentre, {215, 180}, {76, 76})},
+    {"LanguageNext", corner(kBottom, kCentre, {215, 180}, {100, 100})},
     {"AdWatchButton", corner(kBottomLeft, kBottomLeft, {24, 24}, {470, 100})},
     {"RedoButton", corner(kBottomRight, kBottomRight, {-24, 24}, {300, 100})},
 };
 // Landscape: the field takes the middle, so what sat in the middle moves into a column of
 // kColumn units: the level under the top right buttons, the language switch over the advert.
+// The screen is 1920 units high, so a unit is smaller: every button is at least 124 units on
+// its shorter side (46 pixels on a 1280 x 720 screen).
 const HudItem kSideHud[] = {
-    {"HUD/LevelWord", corner(kTopRight, kCentre, {-166, -276}, {260, 56})},
-    {"HUD/LevelNumber", corner(kTopRight, kCentre, {-166, -356}, {260, 96})},
-    {"LanguageBack", corner(kBottomLeft, kCentre, {62, 180}, {76, 76})},
-    {"HUD/LanguageText", corner(kBottomLeft, kCentre, {266, 180}, {300, 60})},
-    {"LanguageNext", corner(kBottomLeft, kCentre, {470, 180}, {76, 76})},
+    {"HUD/CoinBack", corner(kTopLeft, kTopLeft, {24, -24}, {320, 124})},
+    {"HUD/CoinIcon", corner(kTopLeft, kCentre, {86, -86}, {100, 100})},
+    {"HUD/Coin", corner(kTopLeft, kMiddleLeft, {148, -86}, {190, 100})},
+    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -172}, {560, 124})},
+    {"HUD/Keys", corner(kTopRight, kTopRight, {-36, -32}, {300, 92})},
+    {"SettingButton", corner(kTopRight, kTopRight, {-316, -150}, {132, 132})},
+    {"MissionButton", corner(kTopRight, kTopRight, {-170, -150}, {132, 132})},
+    {"ShopButton", corner(kTopRight, kTopRight, {-24, -150}, {132, 132})},
+    {"HUD/LevelWord", corner(kTopRight, kCentre, {-190, -340}, {260, 56})},
+    {"HUD/LevelNumber", corner(kTopRight, kCentre, {-190, -420}, {260, 96})},
+    {"LanguageBack", corner(kBottomLeft, kCentre, {90, 250}, {132, 132})},
+    {"HUD/LanguageText", corner(kBottomLeft, kCentre, {304, 250}, {280, 60})},
+    {"LanguageNext", corner(kBottomLeft, kCentre, {518, 250}, {132, 132})},
+    {"AdWatchButton", corner(kBottomLeft, kBottomLeft, {24, 24}, {560, 124})},
+    {"RedoButton", corner(kBottomRight, kBottomRight, {-24, 24}, {360, 124})},
 };
 
 // The first level's hints, at points of the field (x, z): the hand over the path just
@@ -135,7 +148,9 @@ ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPo
   // Straight down, the ground shows screen height / ppu units tall.
   const float viewSlope = 2.0f * std::tan(glm::radians(fieldOfView) * 0.5f);
   const float fit = px.y / (viewSlope * ppu);
-  const float least = Canvas::roundedAspect(px.x, px.y) >= 2.0f ? kTallHeight : levelHeight;
+  // Beside a side HUD the field fills the height it is given, even nearer than the level's
+  // own camera height; above and below a HUD it is never seen from nearer than that.
+  const float least = Canvas::roundedAspect(px.x, px.y) >= 2.0f ? kTallHeight : p.sideHud ? 0.0f : levelHeight;
   p.cameraHeight = std::max(fit, least);
   p.lift = room / p.scale;
   // The point below the camera shows half the banner's height above the screen's middle.

@@ -26,7 +26,7 @@ class ScreenLayout : public Behaviour {
   // Landscape: the HUD's column at each side, in interface units.
   static constexpr float kColumn = 620.0f;
   // Landscape: room left above and below the field, in interface units.
-  static constexpr float kEdge = 40.0f;
+  static constexpr float kEdge = 16.0f;
   // Tall screens (height / width >= 2) see the field from at least this height.
   static constexpr float kTallHeight = 24.4f;
 
