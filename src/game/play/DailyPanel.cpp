@@ -87,7 +87,7 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
             44, kWhite, TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(again.gameObject(), "AdLoad", ui::stretch());
   ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
-  ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
+  ui::label(load, "Text", ui::stretch(), "adWait", "", 36, kWhite, TextAlignment::MiddleCenter);
   again.onClick([&c] { c.AdShow("Daily"); });
   again.gameObject().setActive(false);
   ads[8] = &again;

@@ -56,7 +56,7 @@ Button& adButton(GameObject& parent, const std::string& name, const ui::Place& p
   Image& shade = ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272));
   ui::rounded(shade);
   shade.setRaycastTarget(false);
-  ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
+  ui::label(load, "Text", ui::stretch(), "adWait", "", 36, kWhite, TextAlignment::MiddleCenter);
   return b;
 }
 
@@ -124,8 +124,11 @@ GameObject& panelCard(GameObject& panel, const std::string& title, std::function
 
 void buildHome(GameObject& root) {
   Button& home = ui::button(root, "Home", ui::stretch(), "", hexColour(0x0B1A2E, 0.0f));
-  // The first child is the picture that fades when the player taps to start.
-  ui::image(home.gameObject(), "Picture", ui::stretch(), "", hexColour(0x7CC8F0, 0.55f)).setRaycastTarget(false);
+  // The first child is the picture that fades when the player taps to start: a plate behind
+  // the title, so the field shows clear around it.
+  Image& plate = ui::image(home.gameObject(), "Picture", kPlacedByLayout, "", hexColour(0x1D4E89, 0.5f));
+  ui::rounded(plate, true);
+  plate.setRaycastTarget(false);
   // Name, play button and "tap to play": ScreenLayout puts them about the field's middle,
   // clear of the level's fliers.
   ui::label(home.gameObject(), "Name", kPlacedByLayout, "gameName", "", 150, kWhite, TextAlignment::MiddleCenter);
@@ -183,10 +186,10 @@ void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& a
 }
 
 void buildBottomBar(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  Button& coins = adButton(root, "FreeCoinsButton", kPlacedByLayout, "free");
+  Button& coins = adButton(root, "FreeCoinsButton", kPlacedByLayout, "freeCoins");
   coins.onClick([&c] { c.ShopAddMoneyOnClick(); });
   ads[2] = &coins;
-  Button& watch = adButton(root, "AdWatchButton", kPlacedByLayout, "watchAd");
+  Button& watch = adButton(root, "AdWatchButton", kPlacedByLayout, "watchAdCoins");
   watch.onClick([&c] { c.AdWatchBtn("CoinsReward"); });
   ads[9] = &watch;
   Button& redo = adButton(root, "RedoButton", kPlacedByLayout, "");

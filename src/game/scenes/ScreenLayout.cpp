@@ -6,7 +6,9 @@
 
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,7 +42,7 @@ const HudItem kHud[] = {
     {"HUD/CoinBack", corner(kTopLeft, kTopLeft, {24, -24}, {300, 96})},
     {"HUD/CoinIcon", corner(kTopLeft, kCentre, {74, -72}, {84, 84})},
     {"HUD/Coin", corner(kTopLeft, kMiddleLeft, {126, -72}, {190, 80})},
-    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -134}, {270, 90})},
+    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -130}, {360, 98})},
     // Top centre: the level.
     {"HUD/LevelWord", corner(kTop, kCentre, {0, -52}, {260, 56})},
     {"HUD/LevelNumber", corner(kTop, kCentre, {0, -132}, {260, 96})},
@@ -120,6 +122,12 @@ constexpr float kHomeGap = 20.0f;     // between two home texts
 // they have on a portrait one, and they stand above the banner.
 const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card"};
 
+// Rows whose parts swap sides in a right-to-left language.
+const char* const kRows[] = {"SettingPanel/Card/Music", "SettingPanel/Card/Sound", "SettingPanel/Card/Vibration",
+                             "MissionPanel/Card/Row0",  "MissionPanel/Card/Row1",  "MissionPanel/Card/Row2",
+                             "MissionPanel/Card/Row3"};
+constexpr const char* kRightToLeft = "Arabic";
+
 }  // namespace
 
 ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPoint, float levelHeight,
@@ -169,6 +177,14 @@ void ScreenLayout::start() {
       RectTransform& r = RectTransform::of(*card);
       cards_.push_back({path, r.anchorMin(), r.anchorMax()});
     }
+  for (const char* path : kRows)
+    if (GameObject* row = gameObject().findChild(path))
+      for (GameObject* part : row->children()) {
+        RectTransform& r = RectTransform::of(*part);
+        Text* label = part->getComponent<Text>();
+        rowParts_.push_back({&r, r.anchorMin(), r.anchorMax(), r.pivot(), r.anchoredPosition(), label,
+                             label ? label->alignment() : TextAlignment::MiddleLeft});
+      }
   apply();
 }
 
@@ -176,6 +192,10 @@ void ScreenLayout::update() {
   Camera* cam = Camera::main(world());
   const bool cameraMoved = cam && cam->transform().localPosition().y != wantedHeight_;
   if (world().events().screenSize() != screen_ || cameraMoved || BannerStrip::room(world()) != banner_) apply();
+  if (world().localisation().language() != language_) {
+    language_ = world().localisation().language();
+    mirrorRows(language_ == kRightToLeft);
+  }
 }
 
 void ScreenLayout::apply() {
@@ -204,6 +224,8 @@ void ScreenLayout::apply() {
   placeByField(p);
   placeHome(p);
   narrowCards(p);
+  language_ = world().localisation().language();
+  mirrorRows(language_ == kRightToLeft);
 }
 
 void ScreenLayout::place(const std::string& path, const Place& p) {
@@ -254,11 +276,14 @@ std::optional<std::vector<float>> ScreenLayout::stackClear(const std::vector<Sta
   auto clear = [&](const Stacked& b, float y) {
     if (y - b.size.y * 0.5f < bottom - 0.01f || y + b.size.y * 0.5f > top + 0.01f) return false;
     const Rect r{{x - b.size.x * 0.5f, y - b.size.y * 0.5f}, b.size};
-    for (const Rect& o : obstacles) {
-      const Rect i = r.intersect(o);
-      if (i.size.x > 0.0f && i.size.y > 0.0f) return false;
-    }
-    return true;
+    auto meets = [&r](const std::vector<Rect>& all) {
+      for (const Rect& o : all) {
+        const Rect i = r.intersect(o);
+        if (i.size.x > 0.0f && i.size.y > 0.0f) return true;
+      }
+      return false;
+    };
+    return !meets(obstacles) && !(b.alsoClearOf && meets(*b.alsoClearOf));
   };
   // cost[k][i]: the least distance from their wishes of boxes 0..k with box k at height i;
   // from[k][i]: where box k-1 then sits.
@@ -305,17 +330,27 @@ std::optional<std::vector<float>> ScreenLayout::stackClear(const std::vector<Sta
 }
 
 // The home panel shows over the level: its texts go where none of the level's planes, drones
-// or cannon is, over the field, as near the middle as they fit.
+// or cannon is, and the title where no landing strip is either, over the field, as near the
+// middle as they fit.
 void ScreenLayout::placeHome(const Plan& p) {
   Camera* cam = Camera::main(world());
   if (!cam) return;
   Vec2 fieldSize{12.0f, 22.0f};
   std::vector<Vec3> fliers;
+  std::vector<std::vector<Vec3>> strips;  // each strip's ground corners
   for (GameObject* o : world().roots()) {
     const LevelInfo* level = o->getComponent<LevelInfo>();
     if (!level) continue;
     fieldSize = level->fieldSize;
     for (GameObject* part : o->children()) {
+      if (part->name() == "Tarmacs")
+        for (GameObject* strip : part->children())
+          if (const BoxCollider* box = strip->getComponent<BoxCollider>()) {
+            const Vec3 h = box->halfExtents();
+            std::vector<Vec3>& corners = strips.emplace_back();
+            for (int k = 0; k < 4; ++k)
+              corners.push_back(strip->transform().transformPoint({k & 1 ? h.x : -h.x, 0.0f, k & 2 ? h.z : -h.z}));
+          }
       if (part->name() == "UAV" || part->name() == "Cannon") fliers.push_back(part->transform().position());
       if (part->name() == "Planes")
         for (GameObject* slot : part->children())
@@ -333,6 +368,15 @@ void ScreenLayout::placeHome(const Plan& p) {
       hi = glm::max(hi, toCanvas(at));
     }
     obstacles.push_back(Rect::fromCorners(lo - Vec2(kHomeMargin), hi + Vec2(kHomeMargin)));
+  }
+  std::vector<Rect> stripBoxes;
+  for (const std::vector<Vec3>& corners : strips) {
+    Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    for (const Vec3& at : corners) {
+      lo = glm::min(lo, toCanvas(at));
+      hi = glm::max(hi, toCanvas(at));
+    }
+    stripBoxes.push_back(Rect::fromCorners(lo - Vec2(kHomeMargin), hi + Vec2(kHomeMargin)));
   }
   const Vec2 a = toCanvas({-fieldSize.x * 0.5f, 0, -fieldSize.y * 0.5f});
   const Vec2 b = toCanvas({fieldSize.x * 0.5f, 0, fieldSize.y * 0.5f});
@@ -357,7 +401,8 @@ void ScreenLayout::placeHome(const Plan& p) {
       g.items.push_back(i);
     }
     std::vector<Stacked> boxes;
-    for (const Group& g : groups) boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f});
+    for (const Group& g : groups)
+      boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f, g.items.front() == 0 ? &stripBoxes : nullptr});
     const auto ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap * k, obstacles);
     if (!ys) return false;
     for (std::size_t g = 0; g < groups.size(); ++g)
@@ -373,6 +418,8 @@ void ScreenLayout::placeHome(const Plan& p) {
 
 void ScreenLayout::placeHomeItem(std::size_t i, Vec2 centre, float k) {
   place(kHome[i].path, corner(kBottomLeft, kCentre, centre, kHome[i].size * k));
+  // The title's plate sits behind it.
+  if (i == 0) place("Home/Picture", corner(kBottomLeft, kCentre, centre, Vec2(kHome[0].size.x, kHome[0].size.y * 0.86f) * k));
   if (GameObject* o = gameObject().findChild(kHome[i].path))
     if (Text* t = o->getComponent<Text>(); t && i < homeFontSizes_.size())
       t->setFontSize(static_cast<int>(std::lround(static_cast<float>(homeFontSizes_[i]) * k)));
@@ -388,6 +435,30 @@ void ScreenLayout::narrowCards(const Plan& p) {
     if (!card) continue;
     RectTransform::of(*card).setAnchors({0.5f + (c.anchorMin.x - 0.5f) * keep, up(c.anchorMin.y)},
                                         {0.5f + (c.anchorMax.x - 0.5f) * keep, up(c.anchorMax.y)});
+  }
+}
+
+void ScreenLayout::mirrorRows(bool rightToLeft) {
+  auto swapped = [](TextAlignment a) {
+    switch (a) {
+      case TextAlignment::UpperLeft: return TextAlignment::UpperRight;
+      case TextAlignment::UpperRight: return TextAlignment::UpperLeft;
+      case TextAlignment::MiddleLeft: return TextAlignment::MiddleRight;
+      case TextAlignment::MiddleRight: return TextAlignment::MiddleLeft;
+      case TextAlignment::LowerLeft: return TextAlignment::LowerRight;
+      case TextAlignment::LowerRight: return TextAlignment::LowerLeft;
+      default: return a;
+    }
+  };
+  for (const RowPart& part : rowParts_) {
+    RectTransform* r = part.rect.get();
+    if (!r) continue;
+    if (rightToLeft)
+      r->set({1.0f - part.anchorMax.x, part.anchorMin.y}, {1.0f - part.anchorMin.x, part.anchorMax.y},
+             {1.0f - part.pivot.x, part.pivot.y}, r->sizeDelta(), {-part.position.x, part.position.y});
+    else
+      r->set(part.anchorMin, part.anchorMax, part.pivot, r->sizeDelta(), part.position);
+    if (Text* label = part.label.get()) label->setAlignment(rightToLeft ? swapped(part.align) : part.align);
   }
 }
 

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/look/UiKit.h"
 
 namespace sky {
@@ -57,6 +60,7 @@ class ScreenLayout : public Behaviour {
   struct Stacked {
     Vec2 size;
     float wish;
+    const std::vector<Rect>* alsoClearOf = nullptr;  // obstacles for this box alone
   };
   static std::optional<std::vector<float>> stackClear(const std::vector<Stacked>& boxes, float x, float bottom,
                                                       float top, float gap, const std::vector<Rect>& obstacles);
@@ -76,6 +80,8 @@ class ScreenLayout : public Behaviour {
   // Home text `i` centred at `centre` (interface units), at `k` times its full size.
   void placeHomeItem(std::size_t i, Vec2 centre, float k);
   void narrowCards(const Plan& plan);
+  // Rows of the panels read right to left in Arabic: their parts swap sides.
+  void mirrorRows(bool rightToLeft);
   void place(const std::string& path, const ui::Place& p);
 
   Vec2 screen_{0.0f};
@@ -83,6 +89,15 @@ class ScreenLayout : public Behaviour {
   float wantedHeight_ = 0.0f;
   std::vector<Card> cards_;
   std::vector<int> homeFontSizes_;  // the home labels' sizes as built, in kHome's order
+  // A row's part as built, left to right.
+  struct RowPart {
+    Handle<RectTransform> rect;
+    Vec2 anchorMin, anchorMax, pivot, position;
+    Handle<Text> label;
+    TextAlignment align{};
+  };
+  std::vector<RowPart> rowParts_;
+  std::string language_;   // the language the rows were laid out for
 };
 
 }  // namespace sky

@@ -30,9 +30,9 @@ Image& row(GameObject& card, const std::string& name, float low, float high, con
                           kWhite);
   icon.setRaycastTarget(false);
   icon.setPreserveAspect(true);
-  ui::label(r, "Label", ui::Place{{0.23f, 0}, {0.64f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, key, "", 56, kInk,
+  ui::label(r, "Label", ui::Place{{0.23f, 0}, {0.69f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, key, "", 50, kInk,
             TextAlignment::MiddleLeft);
-  Button& b = ui::button(r, "Switch", ui::Place{{0.66f, 0.14f}, {0.97f, 0.86f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+  Button& b = ui::button(r, "Switch", ui::Place{{0.71f, 0.14f}, {0.97f, 0.86f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                          "switch/on");
   Image& picture = *b.gameObject().getComponent<Image>();
   picture.setPreserveAspect(true);
