@@ -82,10 +82,11 @@ void buildUnlockButton(GameObject& card, const std::string& holder, const Vec4& 
 
 // The page dots: one toggle per page in one exclusive group; "Another" shows while it is off.
 GameObject& buildPageDots(GameObject& card) {
-  GameObject& dots = ui::rect(card, "Dots", ui::at({0.5f, 0.165f}, {0, 0}, {200, 60}));
+  // Each dot takes touches over a finger's width around it.
+  GameObject& dots = ui::rect(card, "Dots", ui::at({0.5f, 0.165f}, {0, 0}, {260, 124}));
   ToggleGroup& group = dots.addComponent<ToggleGroup>();
   for (int i = 0; i < 2; ++i) {
-    Image& hit = ui::image(dots, "Page" + std::to_string(i), ui::at({0.5f, 0.5f}, {(i - 0.5f) * 80.0f, 0}, {60, 60}), "",
+    Image& hit = ui::image(dots, "Page" + std::to_string(i), ui::at({0.5f, 0.5f}, {(i - 0.5f) * 130.0f, 0}, {124, 124}), "",
                            hexColour(0xFFFFFF, 0.01f));
     Image& on = ui::image(hit.gameObject(), "On", ui::at({0.5f, 0.5f}, {0, 0}, {34, 34}), "", kInk);
     on.setRaycastTarget(false);
@@ -132,7 +133,7 @@ void buildShopPanel(World& w, GameObject& root, Canvas& canvas) {
 
   ui::label(card, "Title", ui::Place{{0.2f, 1}, {0.8f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, "skins", "", 72, kInk,
             TextAlignment::MiddleCenter);
-  Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110}}, "icon/close");
+  Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {124, 124}}, "icon/close");
   close.onClick([&canvas] { canvas.CloseShop(); });
   ui::image(card, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {28, -36}, {280, 90}}, "", hexColour(0x23395B, 0.12f))
       .setRaycastTarget(false);

@@ -117,7 +117,7 @@ GameObject& panelCard(GameObject& panel, const std::string& title, std::function
   ui::panelMotion(panel, card);
   ui::label(card, "Title", ui::Place{{0.15f, 1}, {0.85f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, title, "", 72, kInk,
             TextAlignment::MiddleCenter);
-  Button& x = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110}}, "icon/close");
+  Button& x = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {124, 124}}, "icon/close");
   x.onClick(std::move(close));
   return card;
 }
@@ -155,10 +155,10 @@ void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads
   meter.setRaycastTarget(false);
   c.winGiftVolume = &meter;
   c.winKeys = &keyRow(card, "WinKeys", ui::at({0.5f, 0.35f}, {0, 0}, {300, 80}), 64);
-  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.09f}, {0, 0}, {420, 110}), "", kGo);
+  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.085f}, {0, 0}, {420, 124}), "", kGo);
   ui::label(next.gameObject(), "Label", ui::stretch(), "next", "", 56, kWhite, TextAlignment::MiddleCenter);
   next.onClick([&c] { c.NextLevel(); });
-  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.23f}, {0, 0}, {520, 110}), "doubleCoins");
+  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.235f}, {0, 0}, {520, 124}), "doubleCoins");
   twice.onClick([&c] { c.WatchAdDouble(); });
   ads[0] = &twice;
 }
@@ -169,10 +169,10 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
   ui::panelMotion(failed, card);
   ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
             TextAlignment::MiddleCenter);
-  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 120}), "", kGo);
+  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 124}), "", kGo);
   ui::label(restart.gameObject(), "Label", ui::stretch(), "tryAgain", "", 56, kWhite, TextAlignment::MiddleCenter);
   restart.onClick([&c] { c.FailedRestartGame(); });
-  Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 110}), "skipLevel");
+  Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 124}), "skipLevel");
   skip.onClick([&c] { c.PassLevel(); });
   ads[1] = &skip;
 }

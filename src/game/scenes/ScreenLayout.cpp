@@ -42,7 +42,7 @@ const HudItem kHud[] = {
     {"HUD/CoinBack", corner(kTopLeft, kTopLeft, {24, -24}, {300, 96})},
     {"HUD/CoinIcon", corner(kTopLeft, kCentre, {74, -72}, {84, 84})},
     {"HUD/Coin", corner(kTopLeft, kMiddleLeft, {126, -72}, {190, 80})},
-    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -130}, {360, 98})},
+    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -130}, {380, 98})},
     // Top centre: the level.
     {"HUD/LevelWord", corner(kTop, kCentre, {0, -52}, {260, 56})},
     {"HUD/LevelNumber", corner(kTop, kCentre, {0, -132}, {260, 96})},
