@@ -318,7 +318,8 @@ Picture toggle(bool on) {
   return p;
 }
 
-const Path kCard = Path().roundedRect(5, 4, 65, 92, 10);
+// Its shadow and outline stay inside the picture's box, so none of it is cut off.
+const Path kCard = Path().roundedRect(6, 3, 63, 86, 10);
 
 Picture cardBack() {
   Picture p;
@@ -326,9 +327,9 @@ Picture cardBack() {
   Path lattice;
   for (double d = -100; d < 200; d += 12) lattice.moveTo(d, 0).lineTo(d + 100, 100).moveTo(d + 100, 0).lineTo(d, 100);
   p.shape(kCard, hex(0x6FA8FF), hex(0x2F56D1), 5, true, true, Picture().stroke(lattice, {1, 1, 1, 0.13}, 2.5));
-  p.stroke(Path().roundedRect(12, 11, 51, 78, 6), hex(0xFFFFFF, 0.6), 2.5);
-  p.shape(Path().circle(37.5, 50, 17), kWhite, hex(0xDCE6F7), 3.5, false);
-  p.shape(Path().star(37.5, 51, 13, 6, 5), hex(0xFFEA70), hex(0xFFA000), 2.5, false, false);
+  p.stroke(Path().roundedRect(13, 10, 49, 72, 6), hex(0xFFFFFF, 0.6), 2.5);
+  p.shape(Path().circle(37.5, 46, 17), kWhite, hex(0xDCE6F7), 3.5, false);
+  p.shape(Path().star(37.5, 47, 13, 6, 5), hex(0xFFEA70), hex(0xFFA000), 2.5, false, false);
   return p;
 }
 
@@ -344,7 +345,7 @@ Picture rayCard(const Colour& face, const Colour& edge, const Colour& rays, doub
         .close();
   }
   p.shape(kCard, face, edge, 5, true, false, Picture().fill(fan, rays));
-  p.stroke(Path().roundedRect(11, 10, 53, 80, 6), rim, 2.5);
+  p.stroke(Path().roundedRect(12, 9, 51, 74, 6), rim, 2.5);
   return p;
 }
 

@@ -18,10 +18,10 @@ namespace {
 using namespace palette::ui;
 // The card keeps one size in canvas units, so it fits every window's 1920 units of height
 // above the banner; each row holds its two buttons, each large enough for a finger.
-constexpr Vec2 kCardSize{940, 1470};
+constexpr Vec2 kCardSize{940, 1430};
 constexpr float kTitle = 140;      // from the card's top to the first row
-constexpr float kRowHeight = 270;
-constexpr float kRowStep = 285;
+constexpr float kRowHeight = 262;
+constexpr float kRowStep = 274;
 
 // A button asking for a rewarded advert; its "AdLoad" child shows while none is ready.
 Button& advertButton(GameObject& parent, const std::string& name, const ui::Place& place) {

@@ -120,7 +120,7 @@ constexpr float kHomeGap = 20.0f;     // between two home texts
 
 // Panel cards laid out against the whole screen: on a wide screen they keep the width
 // they have on a portrait one, and they stand above the banner.
-const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card"};
+const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card", "MissionPanel/Card"};
 
 // Rows whose parts swap sides in a right-to-left language.
 const char* const kRows[] = {"SettingPanel/Card/Music", "SettingPanel/Card/Sound", "SettingPanel/Card/Vibration",
