@@ -57,30 +57,38 @@ std::vector<DrawItem> UiCanvas::drawList() {
   return out;
 }
 
-void UiCanvas::walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible, Look look,
-                    std::vector<DrawItem>& out) {
+void UiCanvas::walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible,
+                    const Look& above, std::vector<DrawItem>& out) {
   auto* rt = object.getComponent<RectTransform>();
   const RectTransform::Frame f = rt ? rt->place(parent) : RectTransform::placeObject(object, parent);
   // Below a shown parent an object shows when it is active itself; a closing group shows
   // while hidden, as a picture that takes no hits.
   bool shown = visible && object.activeSelf();
   UiGroup* group = rt ? rt->group() : nullptr;
-  if (visible && !shown && group && group->closing()) {
-    shown = true;
-    look.hits = false;
+  // Most elements have no group: they draw with what the groups above give.
+  Look mine;
+  const Look* use = &above;
+  if (group) {
+    mine = above;
+    use = &mine;
+    if (visible && !shown && group->closing()) {
+      shown = true;
+      mine.hits = false;
+    }
   }
+  const Look& look = *use;
   Rect inner = clip;
   if (shown && rt) {  // pictures and labels always have a rectangle
     const Rect& rect = rt->laidOutRect();
     if (group) {
       const float z = group->shownZoom();
-      look.shift += rect.center() * (1.0f - z) * look.zoom;
-      look.zoom *= z;
-      look.alpha *= group->shownAlpha();
+      mine.shift += rect.center() * (1.0f - z) * mine.zoom;
+      mine.zoom *= z;
+      mine.alpha *= group->shownAlpha();
     }
     for (Graphic* g : rt->graphics())
       if (look.hits ? g->isActiveAndEnabled() : g->enabled())
-        out.push_back({g, rect, clip, look.alpha, look.zoom, look.shift, look.hits});
+        out.push_back({g, rect, clip, look.shift, look.alpha, look.zoom, look.hits});
     if (RectMask* mask = rt->mask(); mask && mask->enabled()) inner = clip.intersect(rect);
   }
   for (GameObject* child : object.children()) walk(*child, f, inner, shown, look, out);

@@ -61,7 +61,7 @@ class UiCanvas : public Component {
     Vec2 shift{0.0f};
     bool hits = true;
   };
-  void walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible, Look look,
+  void walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible, const Look& look,
             std::vector<DrawItem>& out);
 
   int sortOrder_ = 0;
