@@ -53,7 +53,7 @@ std::vector<GameObject*> EventSystem::raycastAll(Vec2 point) {
   for (auto c = list.rbegin(); c != list.rend(); ++c) {
     const std::vector<DrawItem> items = (*c)->drawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-      if (!it->graphic->raycastTarget() || !it->rect.contains(point) || !it->clip.contains(point)) continue;
+      if (!it->hits || !it->graphic->raycastTarget() || !it->rect.contains(point) || !it->clip.contains(point)) continue;
       GameObject* o = &it->graphic->gameObject();
       if (std::find(hits.begin(), hits.end(), o) == hits.end()) hits.push_back(o);
     }

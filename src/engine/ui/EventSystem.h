@@ -52,6 +52,9 @@ class EventSystem : public FrameSystem {
   GameObject* selected() const { return selected_.get(); }
   void setSelected(GameObject* object) { selected_ = object; }
 
+  // The control the held finger would click on release: pressed on it and not dragging.
+  Selectable* pressed() const { return press_.active && !press_.dragging ? press_.target.get() : nullptr; }
+
   // Pixels the finger must move from its press before a drag begins.
   float dragThreshold() const { return dragThreshold_; }
   void setDragThreshold(float pixels) { dragThreshold_ = pixels; }

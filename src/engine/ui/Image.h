@@ -13,6 +13,7 @@ class Image : public Graphic {
   enum class Type {
     Simple,  // the whole picture
     Filled,  // only the part given by the fill amount
+    Sliced,  // corners kept at their shape, edges and middle stretched (see setSlice)
   };
   enum class FillMethod {
     Horizontal,  // origin 0 fills from the left, 1 from the right
@@ -42,6 +43,19 @@ class Image : public Graphic {
   bool fillClockwise() const { return fillClockwise_; }
   void setFillClockwise(bool on) { fillClockwise_ = on; }
 
+  // Sliced: `border` of the picture's width and height (0..0.5) at each edge is a corner or
+  // an edge, drawn `drawnBorder` canvas units wide; `inset` of the picture at each edge (less
+  // than `border`) lies outside the rectangle, so a soft shadow there spills over its edges.
+  void setSlice(float border, float drawnBorder, float inset = 0.0f) {
+    type_ = Type::Sliced;
+    sliceBorder_ = border;
+    sliceDrawn_ = drawnBorder;
+    sliceInset_ = inset;
+  }
+  float sliceBorder() const { return sliceBorder_; }
+  float sliceDrawnBorder() const { return sliceDrawn_; }
+  float sliceInset() const { return sliceInset_; }
+
   // Draws the picture at its own shape, as large as fits and centred in the rectangle.
   bool preserveAspect() const { return preserveAspect_; }
   void setPreserveAspect(bool on) { preserveAspect_ = on; }
@@ -59,6 +73,9 @@ class Image : public Graphic {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  float sliceBorder_ = 0.25f;
+  float sliceDrawn_ = 0.0f;
+  float sliceInset_ = 0.0f;
 };
 
 }  // namespace sky

@@ -39,7 +39,7 @@ nlohmann::ordered_json reportInterface(World& world) {
     for (const DrawItem& item : canvas->drawList()) {
       GameObject& object = item.graphic->gameObject();
       if (&object == last) continue;  // an object's pictures and labels come one after another
-      if (!item.visible() || !hasArea(item.rect.intersect(item.clip))) continue;
+      if (!item.hits || !item.visible() || !hasArea(item.rect.intersect(item.clip))) continue;
       last = &object;
       const Rect& r = item.rect;  // screen pixels, origin bottom left
       nlohmann::ordered_json entry = {{"path", pathOf(object)},

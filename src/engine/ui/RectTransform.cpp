@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace sky {
@@ -59,10 +60,11 @@ void RectTransform::set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDel
 const RectTransform::Parts& RectTransform::parts() {
   const auto& all = gameObject().components();
   if (parts_.seen == all.size()) return parts_;
-  parts_ = Parts{all.size(), {}, nullptr};
+  parts_ = Parts{all.size(), {}, nullptr, nullptr};
   for (const auto& c : all) {
     if (auto* g = dynamic_cast<Graphic*>(c.get())) parts_.graphics.push_back(g);
     if (auto* m = dynamic_cast<RectMask*>(c.get()); m && !parts_.mask) parts_.mask = m;
+    if (auto* g = dynamic_cast<UiGroup*>(c.get()); g && !parts_.group) parts_.group = g;
   }
   return parts_;
 }

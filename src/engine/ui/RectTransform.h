@@ -13,6 +13,7 @@ namespace sky {
 class GameObject;
 class Graphic;
 class RectMask;
+class UiGroup;
 
 class RectTransform : public Component {
  public:
@@ -62,9 +63,10 @@ class RectTransform : public Component {
   // The rectangle in screen pixels as of the last layout.
   const Rect& laidOutRect() const { return rect_; }
 
-  // The pictures and labels and the mask on the same object, for the canvas's walk.
+  // The pictures and labels, the mask and the group on the same object, for the canvas's walk.
   const std::vector<Graphic*>& graphics() { return parts().graphics; }
   RectMask* mask() { return parts().mask; }
+  UiGroup* group() { return parts().group; }
 
   // Layout, done by the canvas from the top down.
   // Places this element in `parent` and returns the frame of its children.
@@ -86,6 +88,7 @@ class RectTransform : public Component {
     std::size_t seen = 0;
     std::vector<Graphic*> graphics;
     RectMask* mask = nullptr;
+    UiGroup* group = nullptr;
   };
   const Parts& parts();
   void relayout();

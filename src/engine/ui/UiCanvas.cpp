@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiGroup.h"
 
 namespace sky {
 
@@ -52,23 +53,45 @@ std::vector<DrawItem> UiCanvas::drawList() {
   if (visible)
     for (Graphic* g : gameObject().getComponents<Graphic>())
       if (g->isActiveAndEnabled()) out.push_back({g, screen, screen});
-  for (GameObject* child : gameObject().children()) walk(*child, f, screen, visible, out);
+  for (GameObject* child : gameObject().children()) walk(*child, f, screen, visible, Look{}, out);
   return out;
 }
 
 void UiCanvas::walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible,
-                  std::vector<DrawItem>& out) {
+                    const Look& above, std::vector<DrawItem>& out) {
   auto* rt = object.getComponent<RectTransform>();
   const RectTransform::Frame f = rt ? rt->place(parent) : RectTransform::placeObject(object, parent);
-  const bool shown = visible && object.activeInHierarchy();
+  // Below a shown parent an object shows when it is active itself; a closing group shows
+  // while hidden, as a picture that takes no hits.
+  bool shown = visible && object.activeSelf();
+  UiGroup* group = rt ? rt->group() : nullptr;
+  // Most elements have no group: they draw with what the groups above give.
+  Look mine;
+  const Look* use = &above;
+  if (group) {
+    mine = above;
+    use = &mine;
+    if (visible && !shown && group->closing()) {
+      shown = true;
+      mine.hits = false;
+    }
+  }
+  const Look& look = *use;
   Rect inner = clip;
   if (shown && rt) {  // pictures and labels always have a rectangle
     const Rect& rect = rt->laidOutRect();
+    if (group) {
+      const float z = group->shownZoom();
+      mine.shift += rect.center() * (1.0f - z) * mine.zoom;
+      mine.zoom *= z;
+      mine.alpha *= group->shownAlpha();
+    }
     for (Graphic* g : rt->graphics())
-      if (g->isActiveAndEnabled()) out.push_back({g, rect, clip});
+      if (look.hits ? g->isActiveAndEnabled() : g->enabled())
+        out.push_back({g, rect, clip, look.shift, look.alpha, look.zoom, look.hits});
     if (RectMask* mask = rt->mask(); mask && mask->enabled()) inner = clip.intersect(rect);
   }
-  for (GameObject* child : object.children()) walk(*child, f, inner, shown, out);
+  for (GameObject* child : object.children()) walk(*child, f, inner, shown, look, out);
 }
 
 void UiCanvas::awake() { services().events->addCanvas(*this); }

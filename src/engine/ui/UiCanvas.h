@@ -54,7 +54,14 @@ class UiCanvas : public Component {
   void onDestroy() override;
 
  private:
-  void walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible,
+  // What the groups above an element add to it (DrawItem's alpha, zoom, shift and hits).
+  struct Look {
+    float alpha = 1.0f;
+    float zoom = 1.0f;
+    Vec2 shift{0.0f};
+    bool hits = true;
+  };
+  void walk(GameObject& object, const RectTransform::Frame& parent, const Rect& clip, bool visible, const Look& look,
             std::vector<DrawItem>& out);
 
   int sortOrder_ = 0;

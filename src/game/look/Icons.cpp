@@ -318,7 +318,8 @@ Picture toggle(bool on) {
   return p;
 }
 
-const Path kCard = Path().roundedRect(5, 4, 65, 92, 10);
+// Its shadow and outline stay inside the picture's box, so none of it is cut off.
+const Path kCard = Path().roundedRect(6, 3, 63, 86, 10);
 
 Picture cardBack() {
   Picture p;
@@ -326,9 +327,9 @@ Picture cardBack() {
   Path lattice;
   for (double d = -100; d < 200; d += 12) lattice.moveTo(d, 0).lineTo(d + 100, 100).moveTo(d + 100, 0).lineTo(d, 100);
   p.shape(kCard, hex(0x6FA8FF), hex(0x2F56D1), 5, true, true, Picture().stroke(lattice, {1, 1, 1, 0.13}, 2.5));
-  p.stroke(Path().roundedRect(12, 11, 51, 78, 6), hex(0xFFFFFF, 0.6), 2.5);
-  p.shape(Path().circle(37.5, 50, 17), kWhite, hex(0xDCE6F7), 3.5, false);
-  p.shape(Path().star(37.5, 51, 13, 6, 5), hex(0xFFEA70), hex(0xFFA000), 2.5, false, false);
+  p.stroke(Path().roundedRect(13, 10, 49, 72, 6), hex(0xFFFFFF, 0.6), 2.5);
+  p.shape(Path().circle(37.5, 46, 17), kWhite, hex(0xDCE6F7), 3.5, false);
+  p.shape(Path().star(37.5, 47, 13, 6, 5), hex(0xFFEA70), hex(0xFFA000), 2.5, false, false);
   return p;
 }
 
@@ -344,7 +345,7 @@ Picture rayCard(const Colour& face, const Colour& edge, const Colour& rays, doub
         .close();
   }
   p.shape(kCard, face, edge, 5, true, false, Picture().fill(fan, rays));
-  p.stroke(Path().roundedRect(11, 10, 53, 80, 6), rim, 2.5);
+  p.stroke(Path().roundedRect(12, 9, 51, 74, 6), rim, 2.5);
   return p;
 }
 
@@ -361,6 +362,41 @@ Picture cardBest() {
     p.shape(Path().circle(k.x, k.y, k.r), hex(0xFFF1A8), hex(0xC77A0E), 3);
     p.shape(Path().star(k.x, k.y + 0.5, k.r * 0.5, k.r * 0.22, 5), hex(0xFFE066), hex(0xE0A526), 1.5, false, false);
   }
+  return p;
+}
+
+// The interface's faces, stretched in nine parts: each a face inset 14 units from the box's
+// edges, so its soft shadow has room outside it.
+const Path kFace = Path().roundedRect(14, 14, 72, 72, 13);
+
+// A shadow that fades out over `reach` units, a little below the shape.
+void softShadow(Picture& p, double reach, double drop, double alpha) {
+  for (int k = static_cast<int>(reach); k >= 1; --k)
+    p.fill(Path().roundedRect(14 - k, 14 - k + drop, 72 + 2 * k, 72 + 2 * k, 13 + k), hex(0x0B1A2E, alpha));
+}
+
+// A panel's card: white, with a soft shadow all round.
+Picture panelCard() {
+  Picture p;
+  softShadow(p, 9, 3, 0.028);
+  p.fill(kFace, hex(0xFFFFFF));
+  p.stroke(Path().roundedRect(15, 15, 70, 70, 12), hex(0xE3E9F2), 1.2);
+  return p;
+}
+
+// A button's face, white to grey so that its tint gives it a light top and a darker lip.
+Picture panelButton() {
+  Picture p;
+  softShadow(p, 5, 4, 0.04);
+  p.fill(Path().roundedRect(14, 19, 72, 72, 15), hex(0xA4A4A4));  // the lip below the face
+  p.shape(Path().roundedRect(14, 14, 72, 70, 15), hex(0xFFFFFF), hex(0xDCDCDC), 0, false, true);
+  return p;
+}
+
+// A row or slot on a card: a plain rounded face.
+Picture panelRow() {
+  Picture p;
+  p.fill(kFace, hex(0xFFFFFF));
   return p;
 }
 
@@ -395,6 +431,9 @@ const std::vector<NamedPicture>& gameIcons() {
     out.push_back({"card/back", 75.0, 320, cardBack()});
     out.push_back({"card/front", 75.0, 320, cardFront()});
     out.push_back({"card/best", 75.0, 320, cardBest()});
+    out.push_back({"panel/card", 100.0, 160, panelCard()});
+    out.push_back({"panel/button", 100.0, 120, panelButton()});
+    out.push_back({"panel/row", 100.0, 120, panelRow()});
     return out;
   }();
   return all;

@@ -31,10 +31,10 @@ inline Vec4 shade(const Vec4& c, float k) { return Vec4(glm::min(Vec3(c) * k, Ve
 
 // The field's floor by theme.
 inline Vec4 floorColour(std::string_view floor) {
-  if (floor == "desert") return hexColour(0xE8C98F);
-  if (floor == "snow") return hexColour(0xEEF4F8);
-  if (floor == "sea") return hexColour(0x5DB7D6);
-  return hexColour(0x8CCF7E);  // meadow
+  if (floor == "desert") return hexColour(0xF2C77C);
+  if (floor == "snow") return hexColour(0xE6F2FC);
+  if (floor == "sea") return hexColour(0x45B4E3);
+  return hexColour(0x7FD46B);  // meadow
 }
 
 }  // namespace sky::palette

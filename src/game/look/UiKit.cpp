@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGroup.h"
+#include "game/look/Palette.h"
+#include "game/look/PressDip.h"
 
 namespace sky::ui {
 
@@ -56,7 +59,41 @@ Text& label(GameObject& parent, const std::string& name, const Place& place, con
 Button& button(GameObject& parent, const std::string& name, const Place& place, const std::string& sprite,
                const Vec4& colour) {
   Image& img = image(parent, name, place, sprite, colour);
+  if (sprite.empty()) rounded(img);
   return img.gameObject().addComponent<Button>();
 }
+
+// The faces are 100 units square, 14 of them outside the face at each edge, 30 a corner.
+constexpr float kFaceBorder = 0.3f, kFaceInset = 0.14f;
+
+Image& card(GameObject& parent, const std::string& name, const Place& place, const Vec4& colour) {
+  Image& img = image(parent, name, place, "panel/card", colour);
+  img.setSlice(kFaceBorder, 64.0f, kFaceInset);
+  return img;
+}
+
+void rounded(Image& image, bool row) {
+  image.setSprite(row ? "panel/row" : "panel/button");
+  image.setSlice(kFaceBorder, row ? 44.0f : 46.0f, kFaceInset);
+}
+
+GameObject& panel(GameObject& parent, const std::string& name, float dim) {
+  Image& backdrop = image(parent, name, stretch(), "", hexColour(0x0B1A2E, dim));
+  GameObject& o = backdrop.gameObject();
+  o.setActive(false);
+  o.addComponent<UiGroup>().setMotion(kPanelSeconds, 1.0f);
+  return o;
+}
+
+void panelMotion(GameObject& panel, GameObject& card) {
+  UiGroup* whole = panel.getComponent<UiGroup>();
+  if (!whole) whole = &panel.addComponent<UiGroup>();
+  whole->setMotion(kPanelSeconds, 1.0f);
+  UiGroup* grows = card.getComponent<UiGroup>();
+  if (!grows) grows = &card.addComponent<UiGroup>();
+  grows->setMotion(kPanelSeconds, kPanelFromZoom, false);
+}
+
+void pressDip(GameObject& root) { root.addComponent<PressDip>(); }
 
 }  // namespace sky::ui

@@ -1,5 +1,6 @@
-// Small helpers that build interface elements for the game's scenes: a
-// rectangle, a picture, a label, a button, each in one call.
+// Small helpers that build interface elements for the game's scenes, each in one call, and
+// the one look of every panel: rounded cards with a soft shadow, rounded buttons that dip
+// while pressed, a dim behind each panel, and the panels' opening and closing motion.
 #pragma once
 
 #include <string>
@@ -39,9 +40,28 @@ Image& image(GameObject& parent, const std::string& name, const Place& place, co
 // A label; `key` is a localisation key ("" for text set by code).
 Text& label(GameObject& parent, const std::string& name, const Place& place, const std::string& key,
             const std::string& text, int size, const Vec4& colour, TextAlignment align);
-// A button with its picture; the caller adds listeners.
+// A button with its picture; the caller adds listeners. With no picture it gets the rounded
+// button face in `colour`.
 Button& button(GameObject& parent, const std::string& name, const Place& place, const std::string& sprite,
                const Vec4& colour = Vec4(1.0f));
+
+// The panels' look.
+inline constexpr float kPanelSeconds = 0.2f;  // a panel's opening and closing motion
+inline constexpr float kPanelDim = 0.45f;     // the dim behind a panel, fully open
+inline constexpr float kPanelFromZoom = 0.9f; // a card's size as it starts to open
+inline constexpr float kPressedZoom = 0.94f;  // a button's size while the finger holds it
+
+// A panel's card: rounded corners, a soft shadow outside its rectangle.
+Image& card(GameObject& parent, const std::string& name, const Place& place, const Vec4& colour = Vec4(1.0f));
+// Gives a picture the rounded face of a button, or of a row on a card (`row`).
+void rounded(Image& image, bool row = false);
+// A full-screen panel: a dim behind it (`dim` alpha; 0 leaves the dim to its caller) that
+// takes the touches, shown and hidden with the panels' motion; inactive as built.
+GameObject& panel(GameObject& parent, const std::string& name, float dim = kPanelDim);
+// The motion of `panel` (fades in and out) and of its card (grows from kPanelFromZoom).
+void panelMotion(GameObject& panel, GameObject& card);
+// Buttons under `root` dip while the finger holds them.
+void pressDip(GameObject& root);
 
 }  // namespace ui
 }  // namespace sky

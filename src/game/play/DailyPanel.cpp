@@ -66,8 +66,8 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
   daily.skins.resize(kCards);
 
   GameObject& panel = ui::image(holder, "DailyLotteryPanel", ui::stretch(), "", hexColour(0x0B1A2E, 0.55f)).gameObject();
-  GameObject& lottery =
-      ui::image(panel, "DailyLottery", ui::at({0.5f, 0.5f}, {0, 120}, {1000, 700}), "", kPanel).gameObject();
+  GameObject& lottery = ui::card(panel, "DailyLottery", ui::at({0.5f, 0.5f}, {0, 120}, {1000, 700}), kPanel).gameObject();
+  ui::panelMotion(panel, lottery);
   ui::label(lottery, "Title", ui::at({0.5f, 1.0f}, {0, -70}, {900, 100}), "dailyReward", "", 76, kInk,
             TextAlignment::MiddleCenter);
   ui::label(lottery, "Hint", ui::at({0.5f, 1.0f}, {0, -150}, {900, 60}), "pickACard", "", 44, hexColour(0x5A6272),
@@ -87,7 +87,7 @@ void buildDailyPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<
             44, kWhite, TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(again.gameObject(), "AdLoad", ui::stretch());
   ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
-  ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
+  ui::label(load, "Text", ui::stretch(), "adWait", "", 36, kWhite, TextAlignment::MiddleCenter);
   again.onClick([&c] { c.AdShow("Daily"); });
   again.gameObject().setActive(false);
   ads[8] = &again;

@@ -24,7 +24,7 @@ namespace {
 
 using namespace palette::ui;
 
-constexpr float kBarY = 125.0f;        // the button bar's centre above the card's bottom edge
+constexpr float kBarY = 160.0f;        // the button bar's centre above the card's bottom edge
 constexpr float kTitleTop = 16.0f;     // the title's band below the card's top edge
 constexpr float kTitleHeight = 100.0f;
 constexpr float kCoinHeight = 68.0f;   // the coin balance's band below the title
@@ -82,7 +82,7 @@ const Template& boxTemplate() {
 void buildBestPrize(GameObject& card, RewardManager& gifts) {
   GameObject& best = ui::rect(card, "BestContent", ui::Place{{0.5f, 0.8f}, {0.5f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {560, 210}});
   ui::image(best, "Back", ui::stretch(), "", hexColour(0xFFE9A8, 0.55f)).setRaycastTarget(false);
-  ui::label(best, "Label", ui::Place{{0, 0}, {0.55f, 1}, {0.5f, 0.5f}, {10, 0}, {-20, 0}}, "bestPrize", "", 46, kInk,
+  ui::label(best, "Label", ui::Place{{0, 0}, {0.55f, 1}, {0.5f, 0.5f}, {10, 0}, {-20, 0}}, "bestPrize", "", 38, kInk,
             TextAlignment::MiddleCenter);
   const ui::Place prize{{0.58f, 0.06f}, {0.96f, 0.94f}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
   Image& role = picture(best, "BestRole", prize, "");
@@ -132,9 +132,10 @@ GameObject& buildEffects(World& w, GameObject& card) {
 Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton) {
   ui::image(gift, "Back", ui::stretch(), "", hexColour(0x0B1A2E, 0.72f)).setRaycastTarget(false);
   GameObject& card =
-      ui::image(gift, "Card", ui::Place{{0.04f, 0.04f}, {0.96f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kPanel)
+      ui::card(gift, "Card", ui::Place{{0.04f, 0.04f}, {0.96f, 0.96f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, kPanel)
           .gameObject();
   card.getComponent<Image>()->setRaycastTarget(false);
+  ui::panelMotion(gift, card);
   RewardManager& gifts = gift.addComponent<RewardManager>();
 
   // The title across the top, centred on the card; the coin balance below it on the left,
@@ -159,8 +160,8 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
   gifts._rewardKey = &keys;
 
   GameObject& tips = ui::rect(card, "Tips", ui::at({0.5f, 0.615f}, {0, 0}, {940, 70}));
-  ui::label(tips, "KeysLeft", ui::stretch(), "giftKeysHint", "", 38, kInk, TextAlignment::MiddleCenter);
-  ui::label(tips, "KeysOut", ui::stretch(), "giftOutHint", "", 38, hexColour(0xD6513A), TextAlignment::MiddleCenter)
+  ui::label(tips, "KeysLeft", ui::stretch(), "giftKeysHint", "", 29, kInk, TextAlignment::MiddleCenter);
+  ui::label(tips, "KeysOut", ui::stretch(), "giftOutHint", "", 29, hexColour(0xD6513A), TextAlignment::MiddleCenter)
       .gameObject()
       .setActive(false);
   gifts.Tips = &tips;
@@ -173,12 +174,12 @@ Button& buildGiftPanel(World& w, GameObject& gift, const AdButtonMaker& adButton
   // The button bar: the advert and decline buttons from the start, the continue button in
   // their place once the boxes are done.
   GameObject& bar = ui::rect(card, "ButtonBar", ui::Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, kBarY}, {900, 220}});
-  Button& more = adButton(bar, "MoreKeysButton", ui::at({0.5f, 0.5f}, {0, 50}, {600, 104}), "moreKeys");
+  Button& more = adButton(bar, "MoreKeysButton", ui::at({0.5f, 0.5f}, {0, 68}, {600, 124}), "moreKeys");
   more.onClick([&gifts] { gifts.AdGetMoreButton(); });
-  Button& no = ui::button(bar, "NoButton", ui::at({0.5f, 0.5f}, {0, -64}, {420, 76}), "", hexColour(0x8896AB));
+  Button& no = ui::button(bar, "NoButton", ui::at({0.5f, 0.5f}, {0, -68}, {420, 124}), "", hexColour(0x8896AB));
   ui::label(no.gameObject(), "Label", ui::stretch(), "noThanks", "", 38, kWhite, TextAlignment::MiddleCenter);
   no.onClick([&gifts] { gifts.LeavePanel(); });
-  Button& on = ui::button(bar, "ContinueButton", ui::at({0.5f, 0.5f}, {0, 0}, {440, 110}), "", kGo);
+  Button& on = ui::button(bar, "ContinueButton", ui::at({0.5f, 0.5f}, {0, 0}, {440, 124}), "", kGo);
   ui::label(on.gameObject(), "Label", ui::stretch(), "continue", "", 52, kWhite, TextAlignment::MiddleCenter);
   on.onClick([&gifts] { gifts.LeavePanel(); });
   on.gameObject().setActive(false);

@@ -16,11 +16,12 @@ namespace sky {
 namespace {
 
 using namespace palette::ui;
-// The card keeps one size in canvas units, so it fits a landscape window's 1080 units of height.
-constexpr Vec2 kCardSize{940, 1050};
+// The card keeps one size in canvas units, so it fits every window's 1920 units of height
+// above the banner; each row holds its two buttons, each large enough for a finger.
+constexpr Vec2 kCardSize{940, 1430};
 constexpr float kTitle = 140;      // from the card's top to the first row
-constexpr float kRowHeight = 160;
-constexpr float kRowStep = 175;
+constexpr float kRowHeight = 262;
+constexpr float kRowStep = 274;
 
 // A button asking for a rewarded advert; its "AdLoad" child shows while none is ready.
 Button& advertButton(GameObject& parent, const std::string& name, const ui::Place& place) {
@@ -43,20 +44,21 @@ void buildRow(GameObject& card, int i, Mission& mission, std::vector<Handle<Butt
   const float y = -(kTitle + kRowHeight / 2 + kRowStep * static_cast<float>(i));
   Image& back = ui::image(card, "Row" + std::to_string(i),
                           ui::Place{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, y}, {-50, kRowHeight}}, "", kRow);
+  ui::rounded(back, true);
   back.setRaycastTarget(false);
   GameObject& row = back.gameObject();
   mission.missionText[static_cast<std::size_t>(i)] =
       &ui::label(row, "Text", ui::Place{{0, 0}, {1, 1}, {0, 0.5f}, {26, 0}, {-400, -16}}, "", "", 40, kInk,
                  TextAlignment::MiddleLeft);
 
-  Button& receive = ui::button(row, "ReceiveButton", ui::Place{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 40}, {340, 72}},
+  Button& receive = ui::button(row, "ReceiveButton", ui::Place{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 66}, {340, 124}},
                                "", kGo);
   ui::label(receive.gameObject(), "Label", ui::stretch(), "receive", "", 40, kWhite, TextAlignment::MiddleCenter);
   receive.onClick([&mission, i] { mission.ReceiveBtn(i); });
   receive.gameObject().setActive(false);
   mission.receiveBtn[static_cast<std::size_t>(i)] = &receive.gameObject();
 
-  Button& advert = advertButton(row, "AdButton", ui::Place{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, -40}, {340, 72}});
+  Button& advert = advertButton(row, "AdButton", ui::Place{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, -66}, {340, 124}});
   advert.onClick([&mission, i] { mission.adPassOnClick(i); });
   mission.adPassBtn[static_cast<std::size_t>(i)] = &advert.gameObject();
   ads[static_cast<std::size_t>(4 + i)] = &advert;
@@ -72,15 +74,16 @@ void buildRow(GameObject& card, int i, Mission& mission, std::vector<Handle<Butt
 }  // namespace
 
 void buildMissionPanel(World& /*world*/, GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  Image& backdrop = ui::image(root, "MissionPanel", ui::stretch(), "", hexColour(0x0B1A2E, 0.4f));
+  Image& backdrop = ui::image(root, "MissionPanel", ui::stretch(), "", hexColour(0x0B1A2E, ui::kPanelDim));
   GameObject& panel = backdrop.gameObject();
   Mission& mission = panel.addComponent<Mission>();
   mission.missionText.resize(4);
 
-  GameObject& card = ui::image(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, kCardSize), "", kPanel).gameObject();
+  GameObject& card = ui::card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, kCardSize), kPanel).gameObject();
+  ui::panelMotion(panel, card);
   ui::label(card, "Title", ui::Place{{0.15f, 1}, {0.85f, 1}, {0.5f, 1}, {0, -20}, {0, 100}}, "missions", "", 68, kInk,
             TextAlignment::MiddleCenter);
-  Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100}}, "icon/close");
+  Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-16, -16}, {124, 124}}, "icon/close");
   close.onClick([&c] { c.MissionPanelSwitch(false); });
   for (int i = 0; i < 4; ++i) buildRow(card, i, mission, ads);
 

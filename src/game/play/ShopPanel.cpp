@@ -33,6 +33,7 @@ void buildSlot(GameObject& page, int slotIndex, int skin, ToggleGroup& group, Sk
   const ui::Place place{{col / 3.0f, 1.0f - (row + 1) / 3.0f}, {(col + 1) / 3.0f, 1.0f - row / 3.0f}, {0.5f, 0.5f},
                         {0, 0}, {-24, -24}};
   Image& back = ui::image(page, "Slot" + std::to_string(slotIndex), place, "", kRow);
+  ui::rounded(back, true);
   back.setRaycastTarget(false);
   GameObject& slot = back.gameObject();
 
@@ -81,10 +82,11 @@ void buildUnlockButton(GameObject& card, const std::string& holder, const Vec4& 
 
 // The page dots: one toggle per page in one exclusive group; "Another" shows while it is off.
 GameObject& buildPageDots(GameObject& card) {
-  GameObject& dots = ui::rect(card, "Dots", ui::at({0.5f, 0.165f}, {0, 0}, {200, 60}));
+  // Each dot takes touches over a finger's width around it.
+  GameObject& dots = ui::rect(card, "Dots", ui::at({0.5f, 0.165f}, {0, 0}, {260, 124}));
   ToggleGroup& group = dots.addComponent<ToggleGroup>();
   for (int i = 0; i < 2; ++i) {
-    Image& hit = ui::image(dots, "Page" + std::to_string(i), ui::at({0.5f, 0.5f}, {(i - 0.5f) * 80.0f, 0}, {60, 60}), "",
+    Image& hit = ui::image(dots, "Page" + std::to_string(i), ui::at({0.5f, 0.5f}, {(i - 0.5f) * 130.0f, 0}, {124, 124}), "",
                            hexColour(0xFFFFFF, 0.01f));
     Image& on = ui::image(hit.gameObject(), "On", ui::at({0.5f, 0.5f}, {0, 0}, {34, 34}), "", kInk);
     on.setRaycastTarget(false);
@@ -125,12 +127,13 @@ void buildShopPanel(World& w, GameObject& root, Canvas& canvas) {
   ui::image(plane, "Back", ui::stretch(), "", hexColour(0x0B1A2E, 0.55f));  // shields the field
   // The card that holds every control of the shop.
   GameObject& card =
-      ui::image(plane, "gameObject", ui::Place{{0.04f, 0.05f}, {0.96f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", kPanel)
+      ui::card(plane, "gameObject", ui::Place{{0.04f, 0.05f}, {0.96f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, kPanel)
           .gameObject();
+  ui::panelMotion(plane, card);
 
   ui::label(card, "Title", ui::Place{{0.2f, 1}, {0.8f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, "skins", "", 72, kInk,
             TextAlignment::MiddleCenter);
-  Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110}}, "icon/close");
+  Button& close = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {124, 124}}, "icon/close");
   close.onClick([&canvas] { canvas.CloseShop(); });
   ui::image(card, "CoinBack", ui::Place{{0, 1}, {0, 1}, {0, 1}, {28, -36}, {280, 90}}, "", hexColour(0x23395B, 0.12f))
       .setRaycastTarget(false);

@@ -37,7 +37,6 @@ namespace sky {
 namespace {
 
 using namespace palette::ui;
-constexpr Vec4 kDim = hexColour(0x0B1A2E, 0.0f);  // panel backdrops fade in to 0.4
 
 void buildCamera(World& w) {
   GameObject& cam = w.createObject("Main Camera");
@@ -56,8 +55,10 @@ Button& adButton(GameObject& parent, const std::string& name, const ui::Place& p
   ui::label(b.gameObject(), "Label", ui::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {46, 0}, {-120, 0}}, key, "", 40, kWhite,
             TextAlignment::MiddleCenter);
   GameObject& load = ui::rect(b.gameObject(), "AdLoad", ui::stretch());
-  ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272)).setRaycastTarget(false);
-  ui::label(load, "Text", ui::stretch(), "adLoading", "", 36, kWhite, TextAlignment::MiddleCenter);
+  Image& shade = ui::image(load, "Shade", ui::stretch(), "", hexColour(0x5A6272));
+  ui::rounded(shade);
+  shade.setRaycastTarget(false);
+  ui::label(load, "Text", ui::stretch(), "adWait", "", 36, kWhite, TextAlignment::MiddleCenter);
   return b;
 }
 
@@ -69,12 +70,6 @@ GameObject& keyRow(GameObject& parent, const std::string& name, const ui::Place&
               "icon/keyEmpty", kWhite)
         .setRaycastTarget(false);
   return row;
-}
-
-GameObject& panel(GameObject& canvas, const std::string& name) {
-  Image& backdrop = ui::image(canvas, name, ui::stretch(), "", kDim);
-  backdrop.gameObject().setActive(false);
-  return backdrop.gameObject();
 }
 
 // Every HUD item is placed for the screen by ScreenLayout, at start and after each resize.
@@ -120,20 +115,23 @@ void buildHud(GameObject& root, Canvas& c) {
 
 // A panel's card with its title and a close button that runs `close`.
 GameObject& panelCard(GameObject& panel, const std::string& title, std::function<void()> close) {
-  GameObject& card = ui::image(panel, "Card", ui::Place{{0.06f, 0.2f}, {0.94f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "",
-                               kPanel)
-                         .gameObject();
+  GameObject& card =
+      ui::card(panel, "Card", ui::Place{{0.06f, 0.26f}, {0.94f, 0.74f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, kPanel).gameObject();
+  ui::panelMotion(panel, card);
   ui::label(card, "Title", ui::Place{{0.15f, 1}, {0.85f, 1}, {0.5f, 1}, {0, -30}, {0, 110}}, title, "", 72, kInk,
             TextAlignment::MiddleCenter);
-  Button& x = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110}}, "icon/close");
+  Button& x = ui::button(card, "CloseButton", ui::Place{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {124, 124}}, "icon/close");
   x.onClick(std::move(close));
   return card;
 }
 
 void buildHome(GameObject& root) {
   Button& home = ui::button(root, "Home", ui::stretch(), "", hexColour(0x0B1A2E, 0.0f));
-  // The first child is the picture that fades when the player taps to start.
-  ui::image(home.gameObject(), "Picture", ui::stretch(), "", hexColour(0x7CC8F0, 0.55f)).setRaycastTarget(false);
+  // The first child is the picture that fades when the player taps to start: a plate behind
+  // the title, so the field shows clear around it.
+  Image& plate = ui::image(home.gameObject(), "Picture", kPlacedByLayout, "", hexColour(0x1D4E89, 0.5f));
+  ui::rounded(plate, true);
+  plate.setRaycastTarget(false);
   // Name, play button and "tap to play": ScreenLayout puts them about the field's middle,
   // clear of the level's fliers.
   ui::label(home.gameObject(), "Name", kPlacedByLayout, "gameName", "", 150, kWhite, TextAlignment::MiddleCenter);
@@ -158,8 +156,9 @@ void buildHome(GameObject& root) {
 }
 
 void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  GameObject& win = panel(root, "WinPanel");
-  GameObject& card = ui::image(win, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 900}), "", kPanel).gameObject();
+  GameObject& win = ui::panel(root, "WinPanel", 0.0f);  // its dim fades in as the level ends
+  GameObject& card = ui::card(win, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 900}), kPanel).gameObject();
+  ui::panelMotion(win, card);
   ui::label(card, "Title", ui::at({0.5f, 0.88f}, {0, 0}, {760, 130}), "victory", "", 96, kGo,
             TextAlignment::MiddleCenter);
   ui::image(card, "CoinIcon", ui::at({0.5f, 0.70f}, {-70, 0}, {96, 96}), "icon/coin", kWhite).setRaycastTarget(false);
@@ -176,26 +175,27 @@ void buildWinPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads
   meter.setRaycastTarget(false);
   c.winGiftVolume = &meter;
   c.winKeys = &keyRow(card, "WinKeys", ui::at({0.5f, 0.35f}, {0, 0}, {300, 80}), 64);
-  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.09f}, {0, 0}, {420, 110}), "", kGo);
+  Button& next = ui::button(card, "NextButton", ui::at({0.5f, 0.085f}, {0, 0}, {420, 124}), "", kGo);
   ui::label(next.gameObject(), "Label", ui::stretch(), "next", "", 56, kWhite, TextAlignment::MiddleCenter);
   next.onClick([&c] { c.NextLevel(); });
-  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.23f}, {0, 0}, {520, 110}), "doubleCoins");
+  Button& twice = adButton(card, "DoubleButton", ui::at({0.5f, 0.235f}, {0, 0}, {520, 124}), "doubleCoins");
   twice.onClick([&c] { c.WatchAdDouble(); });
   ads[0] = &twice;
 }
 
 void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  GameObject& failed = panel(root, "FailedPanel");
-  GameObject& card = ui::image(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), "", kPanel).gameObject();
+  GameObject& failed = ui::panel(root, "FailedPanel", 0.0f);
+  GameObject& card = ui::card(failed, "Card", ui::at({0.5f, 0.52f}, {0, 0}, {860, 700}), kPanel).gameObject();
+  ui::panelMotion(failed, card);
   ui::label(card, "Title", ui::at({0.5f, 0.82f}, {0, 0}, {760, 130}), "failed", "", 96, hexColour(0xE84A4A),
             TextAlignment::MiddleCenter);
   // What happened, under the title: set as the panel opens.
   c.failReason = &ui::label(card, "Reason", ui::at({0.5f, 0.66f}, {0, 0}, {780, 90}), "", "", 48, kInk,
                             TextAlignment::MiddleCenter);
-  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 120}), "", kGo);
+  Button& restart = ui::button(card, "RestartButton", ui::at({0.5f, 0.2f}, {0, 0}, {520, 124}), "", kGo);
   ui::label(restart.gameObject(), "Label", ui::stretch(), "tryAgain", "", 56, kWhite, TextAlignment::MiddleCenter);
   restart.onClick([&c] { c.FailedRestartGame(); });
-  Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 110}), "skipLevel");
+  Button& skip = adButton(card, "SkipButton", ui::at({0.5f, 0.45f}, {0, 0}, {520, 124}), "skipLevel");
   skip.onClick([&c] { c.PassLevel(); });
   ads[1] = &skip;
 }
@@ -203,16 +203,16 @@ void buildFailedPanel(GameObject& root, Canvas& c, std::vector<Handle<Button>>& 
 // Panels that the menus, gift boxes, missions and daily reward fill; their advert
 // buttons take their places in the level controller's list now.
 void buildMenuPanels(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  ads[3] = &buildGiftPanel(root.world(), panel(root, "GiftPanel"), adButton);
-  buildSettingsPanel(panelCard(panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
+  ads[3] = &buildGiftPanel(root.world(), ui::panel(root, "GiftPanel", 0.0f), adButton);  // it has its own backdrop
+  buildSettingsPanel(panelCard(ui::panel(root, "SettingPanel"), "settings", [&c] { c.SettingBtn(false); }));
   buildMissionPanel(root.world(), root, c, ads);
 }
 
 void buildBottomBar(GameObject& root, Canvas& c, std::vector<Handle<Button>>& ads) {
-  Button& coins = adButton(root, "FreeCoinsButton", kPlacedByLayout, "free");
+  Button& coins = adButton(root, "FreeCoinsButton", kPlacedByLayout, "freeCoins");
   coins.onClick([&c] { c.ShopAddMoneyOnClick(); });
   ads[2] = &coins;
-  Button& watch = adButton(root, "AdWatchButton", kPlacedByLayout, "watchAd");
+  Button& watch = adButton(root, "AdWatchButton", kPlacedByLayout, "watchAdCoins");
   watch.onClick([&c] { c.AdWatchBtn("CoinsReward"); });
   ads[9] = &watch;
   Button& redo = adButton(root, "RedoButton", kPlacedByLayout, "");
@@ -327,6 +327,7 @@ void buildLevelScene(World& w) {
   buildShopPanel(w, root, c);
   buildDailyPanel(w, root, c, ads);  // over everything: it opens with the level
   c.adBtn = ads;
+  ui::pressDip(root);
   missions.redPoint = root.findChild("MissionButton/RedPoint");
   root.addComponent<ScreenLayout>();
 }

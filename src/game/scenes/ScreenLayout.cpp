@@ -6,7 +6,9 @@
 
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,7 +31,8 @@ constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}
 Place corner(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) { return Place{anchor, anchor, pivot, position, size}; }
 
 // Where each HUD item sits. Portrait: every item inside the bands of kBand units at the top
-// and the bottom of the screen, on a canvas at least kReferenceWidth wide.
+// and the bottom of the screen, on a canvas at least kReferenceWidth wide; every button at
+// least 100 units on its shorter side (64 pixels on a 720 x 1280 screen).
 struct HudItem {
   const char* path;
   Place portrait;
@@ -39,7 +42,7 @@ const HudItem kHud[] = {
     {"HUD/CoinBack", corner(kTopLeft, kTopLeft, {24, -24}, {300, 96})},
     {"HUD/CoinIcon", corner(kTopLeft, kCentre, {74, -72}, {84, 84})},
     {"HUD/Coin", corner(kTopLeft, kMiddleLeft, {126, -72}, {190, 80})},
-    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -134}, {270, 90})},
+    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -130}, {380, 98})},
     // Top centre: the level.
     {"HUD/LevelWord", corner(kTop, kCentre, {0, -52}, {260, 56})},
     {"HUD/LevelNumber", corner(kTop, kCentre, {0, -132}, {260, 96})},
@@ -49,20 +52,32 @@ const HudItem kHud[] = {
     {"MissionButton", corner(kTopRight, kTopRight, {-150, -128}, {104, 104})},
     {"ShopButton", corner(kTopRight, kTopRight, {-30, -128}, {104, 104})},
     // Bottom: the language switch, the coins advert and the redo.
-    {"LanguageBack", corner(kBottom, kCentre, {-215, 180}, {76, 76})},
+    {"LanguageBack", corner(kBottom, kCentre, {-215, 180}, {100, 100})},
     {"HUD/LanguageText", corner(kBottom, kCentre, {0, 180}, {300, 60})},
-    {"LanguageNext", corner(kBottom, kCentre, {215, 180}, {76, 76})},
+    {"LanguageNext", corner(kBottom, kCentre, {215, 180}, {100, 100})},
     {"AdWatchButton", corner(kBottomLeft, kBottomLeft, {24, 24}, {470, 100})},
     {"RedoButton", corner(kBottomRight, kBottomRight, {-24, 24}, {300, 100})},
 };
 // Landscape: the field takes the middle, so what sat in the middle moves into a column of
 // kColumn units: the level under the top right buttons, the language switch over the advert.
+// The screen is 1920 units high, so a unit is smaller: every button is at least 124 units on
+// its shorter side (46 pixels on a 1280 x 720 screen).
 const HudItem kSideHud[] = {
-    {"HUD/LevelWord", corner(kTopRight, kCentre, {-166, -276}, {260, 56})},
-    {"HUD/LevelNumber", corner(kTopRight, kCentre, {-166, -356}, {260, 96})},
-    {"LanguageBack", corner(kBottomLeft, kCentre, {62, 180}, {76, 76})},
-    {"HUD/LanguageText", corner(kBottomLeft, kCentre, {266, 180}, {300, 60})},
-    {"LanguageNext", corner(kBottomLeft, kCentre, {470, 180}, {76, 76})},
+    {"HUD/CoinBack", corner(kTopLeft, kTopLeft, {24, -24}, {320, 124})},
+    {"HUD/CoinIcon", corner(kTopLeft, kCentre, {86, -86}, {100, 100})},
+    {"HUD/Coin", corner(kTopLeft, kMiddleLeft, {148, -86}, {190, 100})},
+    {"FreeCoinsButton", corner(kTopLeft, kTopLeft, {24, -172}, {560, 124})},
+    {"HUD/Keys", corner(kTopRight, kTopRight, {-36, -32}, {300, 92})},
+    {"SettingButton", corner(kTopRight, kTopRight, {-316, -150}, {132, 132})},
+    {"MissionButton", corner(kTopRight, kTopRight, {-170, -150}, {132, 132})},
+    {"ShopButton", corner(kTopRight, kTopRight, {-24, -150}, {132, 132})},
+    {"HUD/LevelWord", corner(kTopRight, kCentre, {-190, -340}, {260, 56})},
+    {"HUD/LevelNumber", corner(kTopRight, kCentre, {-190, -420}, {260, 96})},
+    {"LanguageBack", corner(kBottomLeft, kCentre, {90, 250}, {132, 132})},
+    {"HUD/LanguageText", corner(kBottomLeft, kCentre, {304, 250}, {280, 60})},
+    {"LanguageNext", corner(kBottomLeft, kCentre, {518, 250}, {132, 132})},
+    {"AdWatchButton", corner(kBottomLeft, kBottomLeft, {24, 24}, {560, 124})},
+    {"RedoButton", corner(kBottomRight, kBottomRight, {-24, 24}, {360, 124})},
 };
 
 // The first level's hints, at points of the field (x, z): the hand over the path just
@@ -106,7 +121,13 @@ constexpr float kHomeGap = 20.0f;     // between two home texts
 
 // Panel cards laid out against the whole screen: on a wide screen they keep the width
 // they have on a portrait one, and they stand above the banner.
-const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card"};
+const char* const kCards[] = {"SettingPanel/Card", "SkinPanel/Plane/gameObject", "GiftPanel/Card", "MissionPanel/Card"};
+
+// Rows whose parts swap sides in a right-to-left language.
+const char* const kRows[] = {"SettingPanel/Card/Music", "SettingPanel/Card/Sound", "SettingPanel/Card/Vibration",
+                             "MissionPanel/Card/Row0",  "MissionPanel/Card/Row1",  "MissionPanel/Card/Row2",
+                             "MissionPanel/Card/Row3"};
+constexpr const char* kRightToLeft = "Arabic";
 
 }  // namespace
 
@@ -136,7 +157,9 @@ ScreenLayout::Plan ScreenLayout::plan(Vec2 screen, Vec2 fieldSize, Vec2 cameraPo
   // Straight down, the ground shows screen height / ppu units tall.
   const float viewSlope = 2.0f * std::tan(glm::radians(fieldOfView) * 0.5f);
   const float fit = px.y / (viewSlope * ppu);
-  const float least = Canvas::roundedAspect(px.x, px.y) >= 2.0f ? kTallHeight : levelHeight;
+  // Beside a side HUD the field fills the height it is given, even nearer than the level's
+  // own camera height; above and below a HUD it is never seen from nearer than that.
+  const float least = Canvas::roundedAspect(px.x, px.y) >= 2.0f ? kTallHeight : p.sideHud ? 0.0f : levelHeight;
   p.cameraHeight = std::max(fit, least);
   p.lift = room / p.scale;
   // The point below the camera shows half the banner's height above the screen's middle.
@@ -160,6 +183,14 @@ void ScreenLayout::start() {
       RectTransform& r = RectTransform::of(*card);
       cards_.push_back({path, r.anchorMin(), r.anchorMax()});
     }
+  for (const char* path : kRows)
+    if (GameObject* row = gameObject().findChild(path))
+      for (GameObject* part : row->children()) {
+        RectTransform& r = RectTransform::of(*part);
+        Text* label = part->getComponent<Text>();
+        rowParts_.push_back({&r, r.anchorMin(), r.anchorMax(), r.pivot(), r.anchoredPosition(), label,
+                             label ? label->alignment() : TextAlignment::MiddleLeft});
+      }
   apply();
 }
 
@@ -167,6 +198,10 @@ void ScreenLayout::update() {
   Camera* cam = Camera::main(world());
   const bool cameraMoved = cam && cam->transform().localPosition().y != wantedHeight_;
   if (world().events().screenSize() != screen_ || cameraMoved || BannerStrip::room(world()) != banner_) apply();
+  if (world().localisation().language() != language_) {
+    language_ = world().localisation().language();
+    mirrorRows(language_ == kRightToLeft);
+  }
 }
 
 void ScreenLayout::apply() {
@@ -195,6 +230,8 @@ void ScreenLayout::apply() {
   placeByField(p);
   placeHome(p);
   narrowCards(p);
+  language_ = world().localisation().language();
+  mirrorRows(language_ == kRightToLeft);
 }
 
 void ScreenLayout::place(const std::string& path, const Place& p) {
@@ -245,11 +282,14 @@ std::optional<std::vector<float>> ScreenLayout::stackClear(const std::vector<Sta
   auto clear = [&](const Stacked& b, float y) {
     if (y - b.size.y * 0.5f < bottom - 0.01f || y + b.size.y * 0.5f > top + 0.01f) return false;
     const Rect r{{x - b.size.x * 0.5f, y - b.size.y * 0.5f}, b.size};
-    for (const Rect& o : obstacles) {
-      const Rect i = r.intersect(o);
-      if (i.size.x > 0.0f && i.size.y > 0.0f) return false;
-    }
-    return true;
+    auto meets = [&r](const std::vector<Rect>& all) {
+      for (const Rect& o : all) {
+        const Rect i = r.intersect(o);
+        if (i.size.x > 0.0f && i.size.y > 0.0f) return true;
+      }
+      return false;
+    };
+    return !meets(obstacles) && !(b.alsoClearOf && meets(*b.alsoClearOf));
   };
   // cost[k][i]: the least distance from their wishes of boxes 0..k with box k at height i;
   // from[k][i]: where box k-1 then sits.
@@ -296,17 +336,27 @@ std::optional<std::vector<float>> ScreenLayout::stackClear(const std::vector<Sta
 }
 
 // The home panel shows over the level: its texts go where none of the level's planes, drones
-// or cannon is, over the field, as near the middle as they fit.
+// or cannon is, and the title where no landing strip is either, over the field, as near the
+// middle as they fit.
 void ScreenLayout::placeHome(const Plan& p) {
   Camera* cam = Camera::main(world());
   if (!cam) return;
   Vec2 fieldSize{12.0f, 22.0f};
   std::vector<Vec3> fliers;
+  std::vector<std::vector<Vec3>> strips;  // each strip's ground corners
   for (GameObject* o : world().roots()) {
     const LevelInfo* level = o->getComponent<LevelInfo>();
     if (!level) continue;
     fieldSize = level->fieldSize;
     for (GameObject* part : o->children()) {
+      if (part->name() == "Tarmacs")
+        for (GameObject* strip : part->children())
+          if (const BoxCollider* box = strip->getComponent<BoxCollider>()) {
+            const Vec3 h = box->halfExtents();
+            std::vector<Vec3>& corners = strips.emplace_back();
+            for (int k = 0; k < 4; ++k)
+              corners.push_back(strip->transform().transformPoint({k & 1 ? h.x : -h.x, 0.0f, k & 2 ? h.z : -h.z}));
+          }
       if (part->name() == "UAV" || part->name() == "Cannon") fliers.push_back(part->transform().position());
       if (part->name() == "Planes")
         for (GameObject* slot : part->children())
@@ -324,6 +374,15 @@ void ScreenLayout::placeHome(const Plan& p) {
       hi = glm::max(hi, toCanvas(at));
     }
     obstacles.push_back(Rect::fromCorners(lo - Vec2(kHomeMargin), hi + Vec2(kHomeMargin)));
+  }
+  std::vector<Rect> stripBoxes;
+  for (const std::vector<Vec3>& corners : strips) {
+    Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    for (const Vec3& at : corners) {
+      lo = glm::min(lo, toCanvas(at));
+      hi = glm::max(hi, toCanvas(at));
+    }
+    stripBoxes.push_back(Rect::fromCorners(lo - Vec2(kHomeMargin), hi + Vec2(kHomeMargin)));
   }
   const Vec2 a = toCanvas({-fieldSize.x * 0.5f, 0, -fieldSize.y * 0.5f});
   const Vec2 b = toCanvas({fieldSize.x * 0.5f, 0, fieldSize.y * 0.5f});
@@ -348,7 +407,8 @@ void ScreenLayout::placeHome(const Plan& p) {
       g.items.push_back(i);
     }
     std::vector<Stacked> boxes;
-    for (const Group& g : groups) boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f});
+    for (const Group& g : groups)
+      boxes.push_back({{g.width, g.top - g.bottom}, (g.top + g.bottom) * 0.5f, g.items.front() == 0 ? &stripBoxes : nullptr});
     const auto ys = stackClear(boxes, x, field.min.y, field.max().y, kHomeGap * k, obstacles);
     if (!ys) return false;
     for (std::size_t g = 0; g < groups.size(); ++g)
@@ -364,6 +424,8 @@ void ScreenLayout::placeHome(const Plan& p) {
 
 void ScreenLayout::placeHomeItem(std::size_t i, Vec2 centre, float k) {
   place(kHome[i].path, corner(kBottomLeft, kCentre, centre, kHome[i].size * k));
+  // The title's plate sits behind it.
+  if (i == 0) place("Home/Picture", corner(kBottomLeft, kCentre, centre, Vec2(kHome[0].size.x, kHome[0].size.y * 0.86f) * k));
   if (i >= homeFontSizes_.size()) return;
   for (const auto& [label, size] : homeFontSizes_[i])
     if (Text* t = label.get()) t->setFontSize(static_cast<int>(std::lround(static_cast<float>(size) * k)));
@@ -379,6 +441,30 @@ void ScreenLayout::narrowCards(const Plan& p) {
     if (!card) continue;
     RectTransform::of(*card).setAnchors({0.5f + (c.anchorMin.x - 0.5f) * keep, up(c.anchorMin.y)},
                                         {0.5f + (c.anchorMax.x - 0.5f) * keep, up(c.anchorMax.y)});
+  }
+}
+
+void ScreenLayout::mirrorRows(bool rightToLeft) {
+  auto swapped = [](TextAlignment a) {
+    switch (a) {
+      case TextAlignment::UpperLeft: return TextAlignment::UpperRight;
+      case TextAlignment::UpperRight: return TextAlignment::UpperLeft;
+      case TextAlignment::MiddleLeft: return TextAlignment::MiddleRight;
+      case TextAlignment::MiddleRight: return TextAlignment::MiddleLeft;
+      case TextAlignment::LowerLeft: return TextAlignment::LowerRight;
+      case TextAlignment::LowerRight: return TextAlignment::LowerLeft;
+      default: return a;
+    }
+  };
+  for (const RowPart& part : rowParts_) {
+    RectTransform* r = part.rect.get();
+    if (!r) continue;
+    if (rightToLeft)
+      r->set({1.0f - part.anchorMax.x, part.anchorMin.y}, {1.0f - part.anchorMin.x, part.anchorMax.y},
+             {1.0f - part.pivot.x, part.pivot.y}, r->sizeDelta(), {-part.position.x, part.position.y});
+    else
+      r->set(part.anchorMin, part.anchorMax, part.pivot, r->sizeDelta(), part.position);
+    if (Text* label = part.label.get()) label->setAlignment(rightToLeft ? swapped(part.align) : part.align);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/look/UiKit.h"
 
 namespace sky {
@@ -29,7 +31,7 @@ class ScreenLayout : public Behaviour {
   // Landscape: the HUD's column at each side, in interface units.
   static constexpr float kColumn = 620.0f;
   // Landscape: room left above and below the field, in interface units.
-  static constexpr float kEdge = 40.0f;
+  static constexpr float kEdge = 16.0f;
   // Tall screens (height / width >= 2) see the field from at least this height.
   static constexpr float kTallHeight = 24.4f;
 
@@ -60,6 +62,7 @@ class ScreenLayout : public Behaviour {
   struct Stacked {
     Vec2 size;
     float wish;
+    const std::vector<Rect>* alsoClearOf = nullptr;  // obstacles for this box alone
   };
   static std::optional<std::vector<float>> stackClear(const std::vector<Stacked>& boxes, float x, float bottom,
                                                       float top, float gap, const std::vector<Rect>& obstacles);
@@ -79,6 +82,8 @@ class ScreenLayout : public Behaviour {
   // Home text `i` centred at `centre` (interface units), at `k` times its full size.
   void placeHomeItem(std::size_t i, Vec2 centre, float k);
   void narrowCards(const Plan& plan);
+  // Rows of the panels read right to left in Arabic: their parts swap sides.
+  void mirrorRows(bool rightToLeft);
   void place(const std::string& path, const ui::Place& p);
 
   Vec2 screen_{0.0f};
@@ -87,6 +92,15 @@ class ScreenLayout : public Behaviour {
   std::vector<Card> cards_;
   std::vector<std::vector<std::pair<Handle<Text>, int>>> homeFontSizes_;  // the home labels' sizes as built,
                                                                         // in kHome's order
+  // A row's part as built, left to right.
+  struct RowPart {
+    Handle<RectTransform> rect;
+    Vec2 anchorMin, anchorMax, pivot, position;
+    Handle<Text> label;
+    TextAlignment align{};
+  };
+  std::vector<RowPart> rowParts_;
+  std::string language_;   // the language the rows were laid out for
 };
 
 }  // namespace sky

@@ -51,12 +51,15 @@ int GlInterfacePainter::paint(World& world, int width, int height) {
   for (UiCanvas* canvas : events.canvases()) {
     for (const DrawItem& item : canvas->drawList()) {
       if (!item.visible()) continue;
-      useClip(item.clip);
+      // A zoomed group's masks zoom with it; the screen's edges stay.
+      const bool wholeScreen = item.clip.min.x <= 0.0f && item.clip.min.y <= 0.0f &&
+                               item.clip.max().x >= screen_.x && item.clip.max().y >= screen_.y;
+      useClip(wholeScreen ? item.clip : item.shown(item.clip));
       if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
-        image(*img, item.rect, events);
+        image(*img, item, events);
         ++drawn;
       } else if (const auto* txt = dynamic_cast<const Text*>(item.graphic)) {
-        label(*txt, item.rect);
+        label(*txt, item);
         ++drawn;
       }
     }
@@ -126,7 +129,10 @@ void GlInterfacePainter::useClip(const Rect& clip) {
             static_cast<GLsizei>(std::ceil(clip.size.x)), static_cast<GLsizei>(std::ceil(clip.size.y)));
 }
 
-void GlInterfacePainter::image(const Image& img, const Rect& rect, EventSystem& events) {
+void GlInterfacePainter::image(const Image& img, const DrawItem& item, EventSystem& events) {
+  const Rect rect = item.shown(item.rect);
+  Vec4 colour = img.shownColor();
+  colour.w *= item.alpha;
   const std::string& name = img.activeSprite();
   const Bitmap* picture = name.empty() || !pictures_ ? nullptr : pictures_->picture(name);
   float shape = GlSpriteBatch::Solid;
@@ -148,7 +154,33 @@ void GlInterfacePainter::image(const Image& img, const Rect& rect, EventSystem& 
       shape = GlSpriteBatch::Textured;
     }
   }
-  fill(img, drawn, img.shownColor(), shape);
+  if (img.type() == Image::Type::Sliced && shape == static_cast<float>(GlSpriteBatch::Textured))
+    sliced(img, drawn, colour, shape, item.zoom);
+  else
+    fill(img, drawn, colour, shape);
+}
+
+// Nine parts: the corners at their own shape, the edges stretched one way, the middle both.
+void GlInterfacePainter::sliced(const Image& img, const Rect& rect, const Vec4& colour, float shape, float zoom) {
+  const float border = std::clamp(img.sliceBorder(), 0.01f, 0.5f);
+  const UiCanvas* canvas = img.canvas();
+  float px = img.sliceDrawnBorder() * (canvas ? canvas->scaleFactor() : 1.0f) * zoom;
+  const float out = px * std::clamp(img.sliceInset(), 0.0f, border) / border;  // the part outside the rectangle
+  Rect whole = rect;
+  whole.min -= Vec2(out);
+  whole.size += Vec2(2.0f * out);
+  px = std::min(px, 0.5f * std::min(whole.size.x, whole.size.y));
+  const float xs[] = {whole.min.x, whole.min.x + px, whole.max().x - px, whole.max().x};
+  const float ys[] = {whole.min.y, whole.min.y + px, whole.max().y - px, whole.max().y};
+  const float us[] = {0.0f, border, 1.0f - border, 1.0f};
+  const float vs[] = {1.0f, 1.0f - border, border, 0.0f};  // rows of a picture start at the top
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      batch_.quad(at({xs[i], ys[j]}, {us[i], vs[j]}, colour, shape), at({xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, colour, shape),
+                  at({xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, colour, shape),
+                  at({xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, colour, shape));
+    }
 }
 
 void GlInterfacePainter::fill(const Image& img, const Rect& rect, const Vec4& colour, float shape) {
@@ -189,9 +221,11 @@ void GlInterfacePainter::fill(const Image& img, const Rect& rect, const Vec4& co
               at(c, uvOf(rect, c), colour, shape), at(d, uvOf(rect, d), colour, shape));
 }
 
-void GlInterfacePainter::label(const Text& txt, const Rect& rect) {
+void GlInterfacePainter::label(const Text& txt, const DrawItem& item) {
   if (!text_) return;
-  const TextRequest request = labelRequest(txt, rect);
+  // The text is made for its laid-out box; a zoomed group draws it zoomed.
+  const TextRequest request = labelRequest(txt, item.rect);
+  const Rect& rect = item.rect;
   if (request.text.empty()) return;
   const Bitmap* bitmap = text_->text(request);
   if (!bitmap || bitmap->empty()) return;
@@ -214,10 +248,11 @@ void GlInterfacePainter::label(const Text& txt, const Rect& rect) {
     default: p.y = rect.min.y; break;
   }
   p = glm::round(p);  // whole pixels keep glyphs crisp
-  const Rect box{p, size};
+  const Rect box = item.zoom == 1.0f ? Rect{p + glm::round(item.shift), size} : item.shown(Rect{p, size});
   const Vec2 a = box.min, b{box.max().x, box.min.y}, c = box.max(), d{box.min.x, box.max().y};
   const float shape = GlSpriteBatch::Textured;
-  const Vec4& colour = txt.color();
+  Vec4 colour = txt.color();
+  colour.w *= item.alpha;
   batch_.quad(at(a, {0, 1}, colour, shape), at(b, {1, 1}, colour, shape), at(c, {1, 0}, colour, shape),
               at(d, {0, 0}, colour, shape));
 }

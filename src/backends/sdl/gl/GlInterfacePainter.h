@@ -11,6 +11,7 @@
 #include "backends/sdl/gl/GlSpriteBatch.h"
 #include "backends/sdl/gl/GlTextureCache.h"
 #include "engine/render/TextRequest.h"
+#include "engine/ui/DrawItem.h"
 #include "engine/ui/Rect.h"
 
 namespace sky {
@@ -39,8 +40,10 @@ class GlInterfacePainter {
   void warmPictures(const std::vector<std::string>& names);
 
  private:
-  void image(const Image& image, const Rect& rect, EventSystem& events);
-  void label(const Text& text, const Rect& rect);
+  // `item` says how the groups above zoom, shift and fade what is drawn.
+  void image(const Image& image, const DrawItem& item, EventSystem& events);
+  void label(const Text& text, const DrawItem& item);
+  void sliced(const Image& image, const Rect& rect, const Vec4& colour, float shape, float zoom);
   void fill(const Image& image, const Rect& rect, const Vec4& colour, float shape);
   void useTexture(GLuint texture);
   void useClip(const Rect& clip);

@@ -1,5 +1,7 @@
 // Every button label of the level scene, HUD and panels, in all five languages, drawn by
-// the game's fonts: on one line inside its rectangle, and clear of the button's icon. The
+// the game's fonts: on one line inside its rectangle, and clear of the button's icon; every
+// other label of the HUD and the panels on one line inside its box; every control large
+// enough for a finger, as the interface report lists it. The
 // full-screen texts of the advert and start-up screens and the banner's, on every screen
 // shape: inside their boxes and well apart.
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "engine/text/Localisation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InterfaceReport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LabelRequest.h"
 #include "engine/ui/RectTransform.h"
@@ -47,7 +50,8 @@ class ButtonLabelsFit : public testing::GameFixture {
 };
 
 TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
-  for (const Vec2 screen : {Vec2(540, 1080), Vec2(1080, 2400), Vec2(600, 800), Vec2(1280, 720)}) {
+  for (const Vec2 screen : {Vec2(540, 1080), Vec2(1080, 2400), Vec2(600, 800), Vec2(1280, 720), Vec2(720, 1280),
+                            Vec2(400, 640)}) {
     for (std::size_t language = 0; language < Localisation::kLanguages.size(); ++language) {
       world.events().setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
       world.settings().setInt("CurrentLanguage", static_cast<int>(language));
@@ -59,10 +63,8 @@ TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
       eachButtonLabel(*world.find("Canvas"), [&](Text& label, GameObject& button) {
         const Rect rect = RectTransform::of(label.gameObject()).screenRect();
         if (rect.size.x < 2.0f || rect.size.y < 2.0f) return;  // scaled to nothing: not shown in this state
-        // The waiting notice over an advert button may take two lines, inside the button.
-        const bool mayWrap = label.gameObject().parent()->name() == "AdLoad";
         TextRequest oneLine = labelRequest(label, rect);
-        if (!mayWrap) oneLine.maxWidth = 0;  // unwrapped: as wide as the text really is
+        oneLine.maxWidth = 0;  // unwrapped: as wide as the text really is
         const Bitmap* drawn = fonts.text(oneLine);
         if (!drawn) return;
         ++seen;
@@ -78,7 +80,8 @@ TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
         const float right = left + static_cast<float>(drawn->width);
         for (GameObject* sibling : label.gameObject().parent()->children()) {
           Image* icon = sibling->getComponent<Image>();
-          if (!icon || sibling == &button || icon->sprite().empty() || !sibling->activeSelf()) continue;
+          if (!icon || sibling == &button || icon->sprite().empty() || icon->type() == Image::Type::Sliced || !sibling->activeSelf())
+            continue;  // a button's own face is behind its label, not beside it
           const Rect r = RectTransform::of(*sibling).screenRect();
           const bool besideY = r.max().y > rect.min.y && r.min.y < rect.max().y;
           const bool apart = right + 2.0f <= r.min.x || left >= r.max().x + 2.0f;
@@ -86,6 +89,70 @@ TEST_F(ButtonLabelsFit, EveryButtonLabelFitsOnOneLineBesideItsIcon) {
         }
       });
       EXPECT_GT(seen, 10);
+    }
+  }
+}
+
+// The labels of the HUD and of every panel that are not on a button: one line inside their
+// boxes. The first level's hints and the missions' descriptions are sentences that wrap.
+TEST_F(ButtonLabelsFit, EveryPanelAndHudLabelFitsOnOneLine) {
+  for (const Vec2 screen : {Vec2(1280, 720), Vec2(720, 1280), Vec2(400, 640)}) {
+    for (std::size_t language = 0; language < Localisation::kLanguages.size(); ++language) {
+      world.events().setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+      world.settings().setInt("CurrentLanguage", static_cast<int>(language));
+      playLevel(1);
+      run.runFrames(1);
+      SCOPED_TRACE(std::string(Localisation::kLanguages[language]) + " at " + std::to_string(int(screen.x)) + "x" +
+                   std::to_string(int(screen.y)));
+      int seen = 0;
+      std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (o.name() == "GuidePanel" || o.name() == "AdvertScreen" || o.getComponent<Button>()) return;
+        if (Text* label = o.getComponent<Text>(); label && !(o.name() == "Text" && o.parent()->name().starts_with("Row"))) {
+          const Rect rect = RectTransform::of(o).screenRect();
+          TextRequest oneLine = labelRequest(*label, rect);
+          oneLine.maxWidth = 0;
+          if (const Bitmap* drawn = fonts.text(oneLine); drawn && rect.size.x >= 2.0f) {
+            ++seen;
+            EXPECT_LE(drawn->width, static_cast<int>(rect.size.x) + 1)
+                << pathOf(o) << " \"" << oneLine.text << "\" " << drawn->width << " px in " << rect.size.x;
+          }
+        }
+        for (GameObject* child : o.children()) visit(*child);
+      };
+      visit(*world.find("Canvas"));
+      EXPECT_GT(seen, 10);
+    }
+  }
+}
+
+// Every control on screen, on the HUD and in each panel in turn, as `ui show` lists it: at
+// least 44 pixels on its shorter side in a 1280 x 720 window and 64 in a 720 x 1280 one.
+TEST_F(ButtonLabelsFit, EveryControlIsLargeEnoughForAFinger) {
+  const char* const panels[] = {"", "SettingPanel", "MissionPanel", "WinPanel", "FailedPanel", "SkinPanel/Plane",
+                                "GiftPanel", "DailyPanel/DailyLotteryPanel"};
+  const struct {
+    Vec2 screen;
+    double least;
+  } sizes[] = {{{1280, 720}, 44.0}, {{720, 1280}, 64.0}};
+  for (const auto& size : sizes) {
+    world.events().setScreenSize(static_cast<int>(size.screen.x), static_cast<int>(size.screen.y));
+    playLevel(1);
+    GameObject& canvas = *world.find("Canvas");
+    for (const char* name : panels) {
+      GameObject* panel = *name ? canvas.findChild(name) : nullptr;
+      if (panel) panel->setActive(true);
+      run.runFrames(15);
+      const nlohmann::ordered_json report = reportInterface(world);
+      int controls = 0;
+      for (const auto& item : report["items"]) {
+        if (!item.contains("interactable")) continue;
+        ++controls;
+        const double shorter = std::min(item["rect"]["width"].get<double>(), item["rect"]["height"].get<double>());
+        EXPECT_GE(shorter, size.least) << item["path"].get<std::string>() << " at " << size.screen.x << "x"
+                                       << size.screen.y << (panel ? std::string(" over ") + name : "");
+      }
+      EXPECT_GE(controls, 8) << (*name ? name : "the HUD");  // the HUD alone has eight
+      if (panel) panel->setActive(false);
     }
   }
 }
