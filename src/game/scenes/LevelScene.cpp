@@ -244,7 +244,7 @@ void buildGuide(World& w, GameObject& root) {
   panel.setActive(false);
   // Over the top of the field, under the HUD's top band.
   Text& together = ui::label(root, "TogetherTip", ui::Place{{0.04f, 1}, {0.96f, 1}, {0.5f, 1}, {0, -330}, {0, 90}},
-                             "takeOffTogether", "", 40, kWhite, TextAlignment::MiddleCenter);
+                             "takeOffTogether", "", 34, kWhite, TextAlignment::MiddleCenter);
   together.setRaycastTarget(false);
   guide.togetherTip = &together.gameObject();
   guide.togetherTip->setActive(false);
