@@ -10,6 +10,9 @@ LevelProof proveGenerated(const LevelData& level, int number) {
   // Shown to a person only once a person could win it: drawn at a hand's pace.
   SolverOptions options;
   options.pace = Pace::Human;
+  // A level the solver has to search long for is neither fair nor ready in time: the next
+  // candidate is tried instead.
+  options.maxModelTries = 30000;
   return proveLevel(level, number, options);
 }
 
