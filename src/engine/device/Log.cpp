@@ -27,9 +27,12 @@ spdlog::sink_ptr openLogFile(const std::filesystem::path& dataDir, std::string& 
   const auto file = dataDir / "skylanes.log";
   std::string why;
   if (auto sink = LogFile::open(file, kLogFileBytes, kLogFilesKept, why)) return sink;
-  problem = fmt::format("Cannot write the log file {} ({}); logging to stderr only. "
-                        "Make the data folder writable or pass another --data-dir.",
-                        file.string(), why);
+  std::error_code none;
+  const auto kind = std::filesystem::symlink_status(file, none).type();  // a link or a FIFO in the log's place
+  const bool inTheWay = kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular;
+  problem = fmt::format("Cannot write the log file {} ({}); logging to stderr only. {}", file.string(), why,
+                        inTheWay ? "Remove what is in its place, or pass another --data-dir."
+                                 : "Make the data folder writable or pass another --data-dir.");
   return nullptr;
 }
 

@@ -42,6 +42,14 @@ std::filesystem::path numberedLogFile(const std::filesystem::path& path, std::si
 
 std::shared_ptr<LogFile> LogFile::open(const std::filesystem::path& path, std::size_t maxBytes, std::size_t filesKept,
                                        std::string& problem) {
+  // Older files kept from before are made private too (a link among them is left alone).
+  for (std::size_t i = 1; i <= filesKept; ++i) {
+    const int older = ::open(numberedLogFile(path, i).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (older < 0) continue;
+    struct stat info {};
+    if (::fstat(older, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(older, S_IRUSR | S_IWUSR);
+    ::close(older);
+  }
   std::size_t size = 0;
   const int fd = openPrivate(path, size, problem);
   if (fd < 0) return nullptr;

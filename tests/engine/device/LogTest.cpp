@@ -99,7 +99,9 @@ TEST(LogTest, FileLogNeverFollowsALinkAndAnOlderFileIsMadePrivate) {
   std::ofstream(dir / "victim.txt") << "not the game's\n";
   std::filesystem::create_symlink(dir / "victim.txt", dir / "linked" / "skylanes.log");
   std::ofstream(dir / "older" / "skylanes.log") << "an older line\n";
+  std::ofstream(dir / "older" / "skylanes.2.log") << "a rotated line\n";
   std::filesystem::permissions(dir / "older" / "skylanes.log", std::filesystem::perms(0644));
+  std::filesystem::permissions(dir / "older" / "skylanes.2.log", std::filesystem::perms(0644));
   ::testing::internal::CaptureStderr();
   {
     auto linked = Log::create(dir / "linked");
@@ -108,14 +110,17 @@ TEST(LogTest, FileLogNeverFollowsALinkAndAnOlderFileIsMadePrivate) {
     older->info("written");
   }
   const std::string stderrText = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(stderrText.find("skylanes.log (it is a link)"), std::string::npos) << stderrText;
+  EXPECT_NE(stderrText.find("skylanes.log (it is a link); logging to stderr only. Remove what is in its place"),
+            std::string::npos)
+      << stderrText;
   std::stringstream victim, older;
   victim << std::ifstream(dir / "victim.txt").rdbuf();
   older << std::ifstream(dir / "older" / "skylanes.log").rdbuf();
   EXPECT_EQ(victim.str(), "not the game's\n");
   EXPECT_EQ(older.str().rfind("an older line\n", 0), 0u);
   EXPECT_NE(older.str().find("] [info] written\n"), std::string::npos) << older.str();
-  EXPECT_EQ(std::filesystem::status(dir / "older" / "skylanes.log").permissions(), std::filesystem::perms(0600));
+  for (const char* name : {"skylanes.log", "skylanes.2.log"})
+    EXPECT_EQ(std::filesystem::status(dir / "older" / name).permissions(), std::filesystem::perms(0600)) << name;
   std::filesystem::remove_all(dir);
 }
 
