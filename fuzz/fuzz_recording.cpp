@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string fault = sky::readReplaySetup(sky::TouchScript::headersOf(text), setup);
   if (!fault.empty()) {
     FUZZ_CHECK(fault.size() < 600);
-    FUZZ_CHECK(setup.stored.empty() || fault.find("line ") != std::string::npos);
+    FUZZ_CHECK(fault.rfind("touch script line ", 0) == 0);  // it names the line
     return 0;
   }
   if (setup.width || setup.height) {
