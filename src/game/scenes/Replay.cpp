@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/base/QuotedText.h"
 #include "engine/core/World.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Log.h"
-#include "engine/base/QuotedText.h"
 #include "engine/device/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/FrameClock.h"

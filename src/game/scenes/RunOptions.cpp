@@ -43,17 +43,6 @@ bool whole(std::string_view text, T& value) {
 
 }  // namespace
 
-bool readWindowSize(std::string_view text, int& width, int& height) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return false;
-  int w = 0, h = 0;
-  if (!whole(text.substr(0, x), w) || !whole(text.substr(x + 1), h)) return false;
-  if (w <= 0 || h <= 0 || w > kLargestWindowSide || h > kLargestWindowSide) return false;
-  width = w;
-  height = h;
-  return true;
-}
-
 std::string valueFault(const ValueCheck& check, std::string_view text) {
   switch (check.kind) {
     case Kind::None:

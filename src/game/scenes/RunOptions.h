@@ -3,10 +3,11 @@
 // values (size, seed, ad fill, the clock's start): both refuse what the other refuses.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/WindowSize.h"
 
 namespace sky {
 
@@ -21,11 +22,6 @@ struct ValueCheck {
 // Empty when `text` passes `check`; else what it must be, with the text quoted (cut short):
 // "must be a whole number from 1 to 1000000000 (got '0')".
 std::string valueFault(const ValueCheck& check, std::string_view text);
-
-// The largest window side, in pixels, a size may ask for.
-inline constexpr int kLargestWindowSide = 16384;
-// "540x1080" (or "540X1080"), each side 1 to kLargestWindowSide; false for anything else.
-bool readWindowSize(std::string_view text, int& width, int& height);
 
 // Local date-times the game's clock may start at: what the store reads back (years 1900 to
 // 2200), short of the last year, so the clock that runs on from there still stores a
