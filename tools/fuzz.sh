@@ -3,13 +3,13 @@
 # Sourced by ./test after the fuzz preset is built.
 
 # skylanes_fuzz SECONDS [TARGET...]: the targets named (level_file, touch_script,
-# stored_records, date_time), else all of them.
+# stored_records, date_time, recording), else all of them.
 skylanes_fuzz() {
   local seconds="$1" failed=0 name log
   shift
   local out="$SKYLANES_ROOT/build/fuzz"
   local names=("$@")
-  [ "${#names[@]}" -eq 0 ] && names=(level_file touch_script stored_records date_time)
+  [ "${#names[@]}" -eq 0 ] && names=(level_file touch_script stored_records date_time recording)
   for name in "${names[@]}"; do
     mkdir -p "$out/corpus/$name" "$out/crashes/$name"
     log="$out/fuzz_$name.log"

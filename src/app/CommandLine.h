@@ -1,29 +1,37 @@
 // The command line's checks and its refusals: every value is checked before anything starts,
-// and a bad command line gets one line in plain words on stderr and exit status 2.
+// and a bad command line gets one line in plain words on stderr and exit status 2. Each
+// option's name, help and check come from the table a recording's headers are checked by.
 #pragma once
 
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "game/scenes/RunOptions.h"
 
 namespace sky::cli {
 
 constexpr int kBadCommandLine = 2;
 
-// A whole number from `low` to `high`: "--level must be a whole number from 1 to 1000000000".
-CLI::Validator wholeNumber(long long low, long long high);
-// Any whole number an unsigned 64-bit value holds (a seed).
-CLI::Validator anyWholeNumber();
-// A number (decimals allowed) from `low` to `high`, in `unit` ("seconds") if given.
-CLI::Validator number(double low, double high, const std::string& unit = "");
-// A local date-time as the game stores it: "2026-12-31 23:59:50".
-CLI::Validator dateTime();
-// A window size in pixels, WxH: "--size must be WxH such as 540x1080".
-CLI::Validator windowSize();
+// The table's check of a value, as CLI11 runs it: "--level must be a whole number from 1 to ...".
+CLI::Validator validator(const ValueCheck& check);
 
-// One of a few words: "--pace must be machine or human".
-CLI::Validator oneOf(std::vector<std::string> words);
+// The table's option `name` of `command` (the subcommand's full name, empty for the program's
+// own), bound to `value`, with its help and its check.
+template <class T>
+CLI::Option* add(CLI::App& app, T& value, std::string_view name, std::string_view command = {}) {
+  const RunOption& option = runOption(name, command);
+  CLI::Option* added = app.add_option(std::string(option.name), value, std::string(option.help));
+  if (!option.argument.empty()) added->type_name(std::string(option.argument));
+  if (option.check.kind != ValueCheck::Kind::None) added->check(validator(option.check));
+  return added;
+}
+// The same for a flag.
+CLI::Option* addFlag(CLI::App& app, bool& value, std::string_view name);
+// The table's subcommand `name` ("levels show") below `parent`.
+CLI::App* addCommand(CLI::App& parent, std::string_view name);
 
 // Parses; -1 when the run goes on, else the status to exit with: 0 after --help, --version or
 // the hidden --man-page (printed on stdout), 2 after a refusal (one line on stderr).

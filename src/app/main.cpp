@@ -2,6 +2,7 @@
 // touch scripts, and the level tools.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -58,6 +59,7 @@
 #include "game/play/WindowTitle.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/Replay.h"
+#include "game/scenes/RunOptions.h"
 #include "game/state/Counts.h"
 #include "game/state/StoredKeys.h"
 #include "solver/BackgroundProver.h"
@@ -171,6 +173,13 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   s.dataDir = o.folders.data;  // made and locked by claimFolders
   auto log = sky::Log::create(o.folders.state);
   sky::Log& logRef = *log;
+  // A folder that is a link (perhaps into another user's folder) is used, and said so once.
+  std::vector<std::filesystem::path> noted;
+  for (const std::filesystem::path& dir : {o.folders.data, o.folders.cache, o.folders.state})
+    if (std::find(noted.begin(), noted.end(), dir) == noted.end()) {
+      noted.push_back(dir);
+      if (const std::string note = sky::linkedFolderNote(dir); !note.empty()) log->warn("skylanes: {}", note);
+    }
   if (!o.headless)
     s.sound = std::make_unique<sky::SdlMixerAudio>([&logRef](const std::string& m) { logRef.info(m); },
                                                    [&logRef](const std::string& m) { logRef.debug(m); });
@@ -313,7 +322,7 @@ std::unique_ptr<sky::Autoplay> startAutoplay(const Options& o, sky::World& world
   sky::Autoplay::PlanPending pending;
   if (o.headless)
     pending = [plans](int level) {
-      plans->waitFor(level);
+      plans->waitFor(level, [] { return sky::interruptSignal() != 0; });
       return false;
     };
   else
@@ -381,7 +390,9 @@ int showInterface(Options o, double at, int width, int height, std::unique_ptr<s
   const std::unique_ptr<Session> s = makeSession(o, width, height, script ? &*script : nullptr, replay);
   sky::World& world = *s->world;
   closeAdvertsUnattended(world);
-  if (!sky::HeadlessRunner(world, o.fps).runSeconds(at, [] { return sky::interruptSignal() != 0; })) return exitStatus(0);
+  const bool ran = sky::HeadlessRunner(world, o.fps).runSeconds(at, [] { return sky::interruptSignal() != 0; });
+  saveRecording(o, *s);  // --record: the finger up to --at, as a headless run saves it
+  if (!ran) return exitStatus(0);
   std::cout << sky::reportInterface(world).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   return 0;
 }
@@ -498,119 +509,96 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", "skylanes " SKYLANES_VERSION);
   app.require_subcommand(0, 1);
   Options o;
-  app.add_flag("--headless", o.headless, "Run without a window (no display, GL or audio needed)");
-  app.add_option("--seconds", o.seconds, "Seconds to run (headless: after the touch script's end; default 5)")
-      ->check(sky::cli::number(0.0, 86400.0, "seconds"));
-  app.add_option("--fps", o.fps, "Frames a second of the headless runner")->check(sky::cli::number(1.0, 1000.0));
-  app.add_option("--data-dir", o.dataDir,
-                 "One folder for the stores, the log, the caches and screenshots (default: $SKYLANES_DATA_DIR, "
-                 "else each in its XDG folder: progress in $XDG_DATA_HOME/skylanes, else ~/.local/share/skylanes)");
-  app.add_option("--seed", o.seed, "Seed of the random numbers, for a reproducible run")->check(sky::cli::anyWholeNumber());
-  app.add_option("--size", o.size, "Window size WxH in pixels (default 540x1080)")->check(sky::cli::windowSize());
-  app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
-  app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG and exit (after --seconds, default 3)");
-  app.add_option("--script", o.script,
-                 "Touch script: '<seconds> down|move|up <x> <y>' a line, window pixels; a recording made with "
-                 "--record or F9 plays the same attempt again (best in a fresh --data-dir)");
-  app.add_option("--record", o.record,
-                 "Save every finger event of the run to FILE as a touch script, with what its replay needs "
-                 "(window size, seed, stored values); in the window F9 saves the last attempt to replays/");
-  app.add_option("--level", o.level, "Start at level N, as if N - 1 levels had been passed")
-      ->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
-  app.add_option("--coins", o.coins, "Start with N coins (stored as the coin balance before the game starts)")
-      ->check(sky::cli::wholeNumber(0, INT_MAX));
-  app.add_option("--keys", o.keys, "Start with N gift keys (stored as the key count before the game starts)")
-      ->check(sky::cli::wholeNumber(0, INT_MAX));
-  app.add_option("--now", o.now,
-                 "Start the game's clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"; it then runs at real "
-                 "speed (headless: at the run's speed)")
-      ->check(sky::cli::dateTime());
-  app.add_flag("--offline", o.offline, "No network: adverts never load");
-  app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
-      ->check(sky::cli::number(0.0, 1.0));
-  app.add_flag("--autoplay", o.autoplay,
-               "The game plays itself: a finger draws each level's plan, takes the wins, gift boxes and daily "
-               "reward; any touch hands the game to you");
-  app.add_option("--levels", o.levels,
-                 "Play the level files (N.json) of DIR instead of the shipped ones; each is checked first, as "
-                 "`levels check DIR` does (see docs/LEVELS.md)");
+  // Every option's name, help and check come from one table (game/scenes/RunOptions), which a
+  // recording's headers are checked by too.
+  using sky::cli::add;
+  using sky::cli::addFlag;
+  addFlag(app, o.headless, "--headless");
+  add(app, o.seconds, "--seconds");
+  add(app, o.fps, "--fps");
+  add(app, o.dataDir, "--data-dir");
+  add(app, o.seed, "--seed");
+  add(app, o.size, "--size");
+  addFlag(app, o.fullscreen, "--fullscreen");
+  add(app, o.screenshot, "--screenshot");
+  add(app, o.script, "--script");
+  add(app, o.record, "--record");
+  add(app, o.level, "--level");
+  add(app, o.coins, "--coins");
+  add(app, o.keys, "--keys");
+  add(app, o.now, "--now");
+  addFlag(app, o.offline, "--offline");
+  add(app, o.adFill, "--ad-fill");
+  addFlag(app, o.autoplay, "--autoplay");
+  add(app, o.levels, "--levels");
 
-  CLI::App* levels = app.add_subcommand("levels", "Level file tools");
+  CLI::App* levels = sky::cli::addCommand(app, "levels");
   levels->require_subcommand(1);
   std::string checkDir = (sky::Game::assetsDir() / "levels").string();
-  CLI::App* check = levels->add_subcommand("check", "Check every level file; one line per fault");
-  check->add_option("dir", checkDir, "Folder of N.json files (default: the game's)");
+  CLI::App* check = sky::cli::addCommand(*levels, "levels check");
+  add(*check, checkDir, "dir", "levels check");
   int showN = 1;
   std::string showSize = "540x1080";
-  CLI::App* show = levels->add_subcommand("show", "Print level N's objects and where they are on screen, as JSON");
-  show->add_option("level", showN, "Level number")->required()->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
-  show->add_option("--size", showSize, "Window size WxH (default 540x1080)")->check(sky::cli::windowSize());
+  CLI::App* show = sky::cli::addCommand(*levels, "levels show");
+  add(*show, showN, "level", "levels show")->required();
+  add(*show, showSize, "--size", "levels show");
   std::vector<int> proveNumbers;
   std::string proveDir = checkDir;
   std::optional<std::string> proveOut;
-  CLI::App* prove = levels->add_subcommand("prove", "Win levels with the built-in solver on the real game, headless");
-  prove->add_option("level", proveNumbers, "Level numbers (default: every level of the folder)")
-      ->check(sky::cli::wholeNumber(1, sky::counts::kMaxLevel));
-  prove->add_option("--dir", proveDir, "Folder of N.json files (default: the game's)");
-  prove->add_option("--out", proveOut, "Write each winning plan there as N.txt, a touch script for --script");
+  CLI::App* prove = sky::cli::addCommand(*levels, "levels prove");
+  add(*prove, proveNumbers, "level", "levels prove");
+  add(*prove, proveDir, "--dir", "levels prove");
+  add(*prove, proveOut, "--out", "levels prove");
   std::string proveSize = "540x1080";
-  prove->add_option("--size", proveSize, "The window the finger draws in, WxH (default 540x1080; play the plans at it)")
-      ->check(sky::cli::windowSize());
+  add(*prove, proveSize, "--size", "levels prove");
   const auto paceOf = [](const std::string& word) {
     return word == "human" ? sky::solver::Pace::Human : sky::solver::Pace::Machine;
   };
   std::string provePace = "machine";
-  prove->add_option("--pace", provePace,
-                    "How the finger draws: machine (a point a frame, the next touch at once) or human (at most 600 px "
-                    "a second in a 540x1080 window, 0.4 s between a lift and the next touch); default machine")
-      ->check(sky::cli::oneOf({"machine", "human"}));
+  add(*prove, provePace, "--pace", "levels prove");
   std::string curveFile;
   std::string curveDir = checkDir;
-  CLI::App* curve = levels->add_subcommand("curve", "Draw every level's solver effort and tightest margin as a PNG");
-  curve->add_option("file", curveFile, "The picture to write (FILE.png)")->required();
-  curve->add_option("--dir", curveDir, "Folder of N.json files (default: the game's)");
+  CLI::App* curve = sky::cli::addCommand(*levels, "levels curve");
+  add(*curve, curveFile, "file", "levels curve")->required();
+  add(*curve, curveDir, "--dir", "levels curve");
   std::string curvePace = "human";
-  curve->add_option("--pace", curvePace, "How the finger draws the plans (machine or human; default human)")
-      ->check(sky::cli::oneOf({"machine", "human"}));
+  add(*curve, curvePace, "--pace", "levels curve");
 
   std::uint64_t generateSeed = 1;
   int generateCount = 1;
   std::string generateOut;
-  CLI::App* generate = levels->add_subcommand("generate", "Write the levels of an endless run, each proven, as level files");
-  generate->add_option("--seed", generateSeed, "The run's seed")->required()->check(sky::cli::anyWholeNumber());
-  generate->add_option("--count", generateCount, "How many levels, from the first")
-      ->required()
-      ->check(sky::cli::wholeNumber(1, 10000));
-  generate->add_option("--out", generateOut, "Folder to write N.json into")->required();
+  CLI::App* generate = sky::cli::addCommand(*levels, "levels generate");
+  add(*generate, generateSeed, "--seed", "levels generate")->required();
+  add(*generate, generateCount, "--count", "levels generate")->required();
+  add(*generate, generateOut, "--out", "levels generate")->required();
 
   // The options of a headless run (--script, --size, --level, --coins, --keys, ...) are the program's
   // own: `ui` and the `show` made below it (which inherits this) pass them through to it.
-  CLI::App* ui = app.add_subcommand("ui", "Interface tools");
+  CLI::App* ui = sky::cli::addCommand(app, "ui");
   ui->require_subcommand(1);
   ui->fallthrough();
   double showAt = 3.0;
-  CLI::App* uiShow = ui->add_subcommand(
-      "show", "Run headless for --at seconds, then print every interface item on screen as JSON; takes every "
-              "option of a headless run (--script, --size, --level, --coins, --keys, --seed, --data-dir, --fps, ...)");
-  uiShow->add_option("--at", showAt, "Seconds into the run (default 3: past the start-up scene)")->check(sky::cli::number(0.0, 86400.0, "seconds"));
+  CLI::App* uiShow = sky::cli::addCommand(*ui, "ui show");
+  add(*uiShow, showAt, "--at", "ui show");
 
   if (const int status = sky::cli::parse(app, argc, argv); status >= 0) return status;
   o.sizeGiven = app.count("--size") > 0;
   o.adFillGiven = app.count("--ad-fill") > 0;
 
-  if (*check) return sky::checkLevels(checkDir, std::cout, std::cerr);
+  const sky::StopRequested stopRequested = [] { return sky::interruptSignal() != 0; };
+  if (*check) return exitStatus(sky::checkLevels(checkDir, std::cout, std::cerr, stopRequested));
   if (*generate) return sky::generateLevels(generateSeed, generateCount, generateOut, std::cout, std::cerr);
   if (*curve)
     return sky::curveLevels(curveDir, curveFile, &sky::ChartPainter::writePng, std::cout, std::cerr, paceOf(curvePace));
   if (*prove) {
     int w = 0, h = 0;
-    sky::parseWindowSize(proveSize, w, h);  // checked when the command line was read
+    sky::readWindowSize(proveSize, w, h);  // checked when the command line was read
     return sky::proveLevels(proveNumbers, proveDir, proveOut ? std::optional<std::filesystem::path>(*proveOut) : std::nullopt,
                             std::cout, std::cerr, w, h, paceOf(provePace));
   }
   if (*show) {
     int w = 0, h = 0;
-    sky::parseWindowSize(showSize, w, h);  // checked when the command line was read
+    sky::readWindowSize(showSize, w, h);  // checked when the command line was read
     return sky::showLevel(showN, w, h, std::cout, std::cerr);
   }
   if (o.autoplay && !o.script.empty()) {
@@ -619,13 +607,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!o.levels.empty())  // a folder with a bad file is refused before anything starts
-    if (const std::string fault = sky::levelFolderFault(o.levels); !fault.empty()) {
+    if (const std::string fault = sky::levelFolderFault(o.levels, stopRequested); !fault.empty()) {
+      if (sky::interruptSignal()) return exitStatus(1);
       std::cerr << "skylanes: --levels " << fault << "\n";
       return 2;
     }
+  // A recording replaces only a regular file; anything else is refused before the run.
+  if (struct stat target {}; !o.record.empty() && ::lstat(o.record.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    std::cerr << "skylanes: --record " << o.record << " exists and is not a regular file; name a new file\n";
+    return 2;
+  }
   std::unique_ptr<sky::DataDirLock> lock;  // held to the end, after the stores have closed
   int width = 0, height = 0;
-  sky::parseWindowSize(o.size, width, height);  // checked when the command line was read
+  sky::readWindowSize(o.size, width, height);  // checked when the command line was read
   if (*uiShow) {
     for (const char* windowOnly : {"--seconds", "--screenshot", "--fullscreen"})
       if (app.count(windowOnly) > 0) {

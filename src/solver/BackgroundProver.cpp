@@ -41,12 +41,15 @@ bool BackgroundProver::pending(int level) {
   return true;
 }
 
-void BackgroundProver::waitFor(int level) {
+void BackgroundProver::waitFor(int level, const std::function<bool()>& stop) {
   start();
   std::unique_lock lock(mutex_);
   if (!toProve_.contains(level)) return;
   wanted_ = level;
-  changed_.wait(lock, [this, level] { return !toProve_.contains(level) || stopping_; });
+  // Looks up every tenth of a second, so a stop request is seen while a long proof runs.
+  while (!changed_.wait_for(lock, std::chrono::milliseconds(100),
+                            [this, level] { return !toProve_.contains(level) || stopping_; }))
+    if (stop && stop()) return;
 }
 
 void BackgroundProver::run() {

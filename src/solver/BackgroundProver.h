@@ -38,8 +38,9 @@ class BackgroundProver {
   // Level file `level` is still to be proven: it is proven next.
   bool pending(int level);
   // Proves level file `level` next and blocks until it is proven (a headless run, which has
-  // no real time to show anything meanwhile, waits for it and so plays the same every time).
-  void waitFor(int level);
+  // no real time to show anything meanwhile, waits for it and so plays the same every time),
+  // or until `stop` says the program is to stop.
+  void waitFor(int level, const std::function<bool()>& stop = {});
 
  private:
   void run();

@@ -22,14 +22,17 @@
 
 namespace sky {
 
-int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err, const StopRequested& stop) {
   const std::vector<int> numbers = levelNumbersIn(dir);
-  if (numbers.empty()) {
+  const std::vector<std::string> names = levelNameFaults(dir);
+  for (const std::string& f : names) out << f << "\n";
+  if (numbers.empty() && names.empty()) {
     err << dir.string() << ": no level files (N.json) here\n";
     return 1;
   }
-  int faults = 0;
+  int faults = static_cast<int>(names.size());
   for (int n : numbers) {
+    if (stop && stop()) return 1;
     LevelParse p = loadLevelFile(dir, n);
     for (const auto& f : p.faults) out << f << "\n";
     faults += static_cast<int>(p.faults.size());
@@ -38,11 +41,12 @@ int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostrea
   return faults == 0 ? 0 : 1;
 }
 
-std::string levelFolderFault(const std::filesystem::path& dir) {
+std::string levelFolderFault(const std::filesystem::path& dir, const StopRequested& stop) {
   const std::vector<int> numbers = levelNumbersIn(dir);
-  if (numbers.empty()) return dir.string() + ": no level files (N.json) here";
-  std::vector<std::string> faults;
+  std::vector<std::string> faults = levelNameFaults(dir);
+  if (numbers.empty() && faults.empty()) return dir.string() + ": no level files (N.json) here";
   for (int n : numbers) {
+    if (stop && stop()) return "checking stopped before every file was read";
     LevelParse p = loadLevelFile(dir, n);
     faults.insert(faults.end(), p.faults.begin(), p.faults.end());
   }

@@ -19,11 +19,15 @@ namespace sky {
 
 struct Chart;
 
-// One line per fault to `out`; returns 0 when every file reads, else 1.
-int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+// Asked between files of a long piece of work: true once the program is to stop (Ctrl+C).
+using StopRequested = std::function<bool()>;
+
+// One line per fault to `out` (a file misnamed included); returns 0 when every file reads,
+// else 1 (also when `stop` ended it early).
+int checkLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err, const StopRequested& stop = {});
 // Why the level files of `dir` cannot be played, as one line naming the file and the field
 // (with how many more faults `levels check` would list); empty when every file reads.
-std::string levelFolderFault(const std::filesystem::path& dir);
+std::string levelFolderFault(const std::filesystem::path& dir, const StopRequested& stop = {});
 // Level N's active objects as JSON: name, tag, world position and window pixels
 // (x from the left, y from the top) at a width × height window. Returns the exit status.
 int showLevel(int n, int width, int height, std::ostream& out, std::ostream& err);

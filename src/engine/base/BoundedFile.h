@@ -1,5 +1,6 @@
-// Reads a whole file that must be small: a level, a touch script. A folder, an unreadable
-// file or one longer than the bound (such as /dev/zero) is refused with a reason.
+// Reads a whole file that must be small: a level, a touch script, user-dirs.dirs. A folder,
+// anything else that is not a regular file (a FIFO, /dev/zero), an unreadable file or one
+// longer than the bound is refused with a reason, without waiting on it.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 namespace sky {
 
 // True with the file's bytes in `text`; false with why in `problem` ("cannot be read",
-// "is a folder", "is longer than N bytes").
+// "is a folder, not a file", "is not a regular file (...)", "is longer than N bytes").
 bool readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& text,
                      std::string& problem);
 

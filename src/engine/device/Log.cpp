@@ -1,11 +1,11 @@
 #include "engine/device/Log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <system_error>
 
+#include "engine/device/LogFile.h"
 #include "engine/device/MemorySink.h"
 
 namespace sky {
@@ -25,15 +25,26 @@ spdlog::sink_ptr openLogFile(const std::filesystem::path& dataDir, std::string& 
   std::error_code ignored;
   std::filesystem::create_directories(dataDir, ignored);
   const auto file = dataDir / "skylanes.log";
-  try {
-    return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes,
-                                                                  kLogFilesKept);
-  } catch (const spdlog::spdlog_ex& e) {
-    problem = fmt::format("Cannot write the log file {} ({}); logging to stderr only. "
-                          "Make the data folder writable or pass another --data-dir.",
-                          file.string(), e.what());
-    return nullptr;
-  }
+  std::string why;
+  if (auto sink = LogFile::open(file, kLogFileBytes, kLogFilesKept, why)) return sink;
+  std::error_code none;
+  const auto kind = std::filesystem::symlink_status(file, none).type();  // a link or a FIFO in the log's place
+  const bool inTheWay = kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular;
+  problem = fmt::format("Cannot write the log file {} ({}); logging to stderr only. {}", file.string(), why,
+                        inTheWay ? "Remove what is in its place, or pass another --data-dir."
+                                 : "Make the data folder writable or pass another --data-dir.");
+  return nullptr;
+}
+
+// A line of at most kLongestLine bytes: one huge message never fills the log's files alone.
+constexpr std::size_t kLongestLine = 16 * 1024;
+
+std::string_view bounded(std::string_view text, std::string& cut) {
+  if (text.size() <= kLongestLine) return text;
+  std::size_t end = kLongestLine;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole characters
+  cut = fmt::format("{}... (cut, {} bytes)", text.substr(0, end), text.size());
+  return cut;
 }
 
 }  // namespace
@@ -77,9 +88,14 @@ void Log::clearLines() {
   if (memory_) memory_->clear();
 }
 
-void Log::debug(std::string_view text) { logger_->log(spdlog::level::debug, toSpdlog(text)); }
-void Log::info(std::string_view text) { logger_->log(spdlog::level::info, toSpdlog(text)); }
-void Log::warn(std::string_view text) { logger_->log(spdlog::level::warn, toSpdlog(text)); }
-void Log::error(std::string_view text) { logger_->log(spdlog::level::err, toSpdlog(text)); }
+void Log::write(int level, std::string_view text) {
+  std::string cut;
+  logger_->log(static_cast<spdlog::level::level_enum>(level), toSpdlog(bounded(text, cut)));
+}
+
+void Log::debug(std::string_view text) { write(spdlog::level::debug, text); }
+void Log::info(std::string_view text) { write(spdlog::level::info, text); }
+void Log::warn(std::string_view text) { write(spdlog::level::warn, text); }
+void Log::error(std::string_view text) { write(spdlog::level::err, text); }
 
 }  // namespace sky

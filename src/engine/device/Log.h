@@ -21,8 +21,8 @@ class MemorySink;
 
 class Log {
  public:
-  // stderr plus "skylanes.log" in dataDir (1 MiB per file, 3 files kept); debug lines only
-  // in the file.
+  // stderr plus "skylanes.log" in dataDir (1 MiB per file, 3 older ones kept; opened without
+  // following a link, made private); debug lines only in the file. A line is at most 16 KiB.
   static std::unique_ptr<Log> create(const std::filesystem::path& dataDir);
   // In-memory only; lines() returns what was written.
   static std::unique_ptr<Log> forTests();
@@ -59,6 +59,7 @@ class Log {
 
  private:
   Log(std::shared_ptr<spdlog::logger> logger, std::shared_ptr<MemorySink> memory);
+  void write(int level, std::string_view text);  // an spdlog level; a huge text cut short
 
   std::shared_ptr<spdlog::logger> logger_;
   std::shared_ptr<MemorySink> memory_;  // set only for a test log

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
+
+#include "engine/base/BoundedFile.h"
 
 namespace sky {
 
 namespace {
+
+constexpr std::size_t kUserDirsBytes = 64 * 1024;
 
 std::optional<std::filesystem::path> environment(const char* name) {
   const char* value = std::getenv(name);
@@ -55,7 +59,10 @@ std::optional<std::filesystem::path> picturesDir() {
   if (auto fromEnvironment = environment("XDG_PICTURES_DIR"))
     found = userDirValue(fromEnvironment->string());
   if (!found) {
-    std::ifstream file(xdgHome("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+    // A small file: read bounded, so a link to /dev/zero or a huge file costs nothing.
+    std::string text, unread;
+    readBoundedFile(xdgHome("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs", kUserDirsBytes, text, unread);
+    std::istringstream file(text);
     for (std::string line; std::getline(file, line);) {
       const std::string key = "XDG_PICTURES_DIR=";
       const auto start = line.find_first_not_of(" \t");
@@ -106,9 +113,30 @@ bool prepareDataDir(const std::filesystem::path& dir, std::string& problem) {
     problem = error.message();
     return false;
   }
-  const bool ours = made || fs::exists(dir / "skylanes.db", error) || fs::exists(dir / "skylanes.log", error);
-  if (ours) fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, error);
+  if (made) {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, error);
+    return true;
+  }
+  // An existing folder of the game's own loses what others may do in it; the owner's own
+  // rights stay as the player set them (a 0500 folder is not made writable).
+  bool ours = false;
+  for (const char* name : {"skylanes.db", "skylanes.log", "skylanes.lock", "shaders", "sounds"})
+    ours = ours || fs::exists(dir / name, error);
+  if (ours) fs::permissions(dir, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
   return true;
+}
+
+std::string linkedFolderNote(const std::filesystem::path& dir) {
+  struct stat link {};
+  if (::lstat(dir.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(dir, error);
+  struct stat folder {};
+  const bool found = !error && ::stat(target.c_str(), &folder) == 0;
+  std::string note = "the folder " + dir.string() + " is a link to " + (found ? target.string() : "nothing");
+  if (found && folder.st_uid != ::getuid())
+    note += ", a folder of another user (uid " + std::to_string(folder.st_uid) + "), who can read and change what the game keeps there";
+  return note;
 }
 
 void makePrivateFile(const std::filesystem::path& file) {

@@ -27,10 +27,14 @@ DataFolders resolveDataFolders(const std::optional<std::filesystem::path>& comma
 // itself (the rules' way of turning it off) and exists.
 std::optional<std::filesystem::path> picturesDir();
 
-// The game's files are private to the player: the data folder is made 0700 (and an existing
-// one that already holds the game's files is tightened to it), whatever the umask. False,
-// with why in `problem`, when the folder cannot be made.
+// The game's files are private to the player: the data folder is made 0700, whatever the
+// umask, and an existing one that already holds the game's files loses the rights of group
+// and others (never gaining any). False, with why in `problem`, when it cannot be made.
 bool prepareDataDir(const std::filesystem::path& dir, std::string& problem);
+
+// When `dir` itself is a link: one line saying where it leads, and whose folder that is
+// when it is another user's; else empty.
+std::string linkedFolderNote(const std::filesystem::path& dir);
 
 // Makes `file` (created empty if missing) readable and writable by its owner only.
 void makePrivateFile(const std::filesystem::path& file);

@@ -1,9 +1,13 @@
 #include "engine/world/TouchRecorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <system_error>
+#include <cstring>
 
 #include "engine/input/Pointer.h"
 
@@ -102,28 +106,59 @@ std::string TouchRecorder::attemptText() const {
   return text(attemptHeader_, attemptFrom_, attemptBase_);
 }
 
-bool TouchRecorder::save(const std::filesystem::path& path, const std::string& text, std::string& problem) {
-  std::filesystem::path aside = path;
-  aside += ".part";
-  std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-  bool written = static_cast<bool>(out);
-  if (written) {
-    out << text;
-    out.close();  // a full disk may only show here
-    written = !out.fail();
+namespace {
+
+// Writes all of `text` to `fd`; false on a short write (a full disk).
+bool writeAll(int fd, const std::string& text) {
+  const char* at = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+    left -= static_cast<std::size_t>(n);
   }
-  if (!written) {
-    std::error_code ignored;
-    std::filesystem::remove(aside, ignored);
+  return true;
+}
+
+// The part file beside the target, made new: never opened through a link, never an older
+// file's contents kept. A part file left by a killed save is removed first (the name
+// itself, not what it may point to).
+int openPart(const std::filesystem::path& part) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(part.c_str(), kFlags, S_IRUSR | S_IWUSR);
+  if (fd < 0 && errno == EEXIST && ::unlink(part.c_str()) == 0) fd = ::open(part.c_str(), kFlags, S_IRUSR | S_IWUSR);
+  return fd;
+}
+
+}  // namespace
+
+bool TouchRecorder::save(const std::filesystem::path& path, const std::string& text, std::string& problem) {
+  // Only a regular file is replaced: a device, a folder or a link named so is left alone.
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    problem = "cannot write the recording " + path.string() + " (it exists and is not a regular file)";
+    return false;
+  }
+  std::filesystem::path part = path;
+  part += ".part";
+  const int fd = openPart(part);
+  if (fd < 0) {
+    problem = "cannot write the recording " + path.string() + " (" + std::strerror(errno) + ")";
+    return false;
+  }
+  const bool written = writeAll(fd, text);
+  const bool closed = ::close(fd) == 0;  // a full disk may only show here
+  if (!written || !closed) {
+    ::unlink(part.c_str());
     problem = "cannot write the recording " + path.string();
     return false;
   }
-  std::error_code fault;
-  std::filesystem::rename(aside, path, fault);
-  if (fault) {
-    std::error_code ignored;
-    std::filesystem::remove(aside, ignored);
-    problem = "cannot write the recording " + path.string() + " (" + fault.message() + ")";
+  if (::rename(part.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(part.c_str());
+    problem = "cannot write the recording " + path.string() + " (" + std::strerror(error) + ")";
     return false;
   }
   return true;

@@ -41,8 +41,9 @@ class TouchRecorder : public FrameSystem {
   std::string attemptText() const;
   bool hasAttempt() const { return attemptStarted_; }
 
-  // Writes `text` beside `path` and renames it into place, so a file at `path` is always
-  // whole; false with one line in `problem` when it cannot be written.
+  // Writes `text` to a new PATH.part (never through a link) and renames it into place, so a
+  // file at `path` is always whole; a `path` that exists and is not a regular file (a device,
+  // a folder, a link) is refused. False with one line in `problem`; the part file is gone then.
   static bool save(const std::filesystem::path& path, const std::string& text, std::string& problem);
 
   void beginFrame(const FrameStep& frame) override;

@@ -459,20 +459,43 @@ LevelParse loadLevelFile(const std::filesystem::path& dir, int number) {
   return parseLevel(text, path.string(), number);
 }
 
+namespace {
+
+// What a name of digits and ".json" is: the number written plainly ("12.json"), or a name that
+// would stand in for another ("012.json", "0.json") or is past the largest level file number.
+enum class LevelName { NotALevel, Plain, Refused };
+
+constexpr std::size_t kLongestLevelNumber = 6;  // 999999.json
+
+LevelName levelName(const std::filesystem::path& file) {
+  if (file.extension() != ".json") return LevelName::NotALevel;
+  const std::string stem = file.stem().string();
+  if (stem.empty() || !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return LevelName::NotALevel;  // notes.json and the like are no level's
+  if (stem.front() == '0' || stem.size() > kLongestLevelNumber) return LevelName::Refused;
+  return LevelName::Plain;
+}
+
+}  // namespace
+
 std::vector<int> levelNumbersIn(const std::filesystem::path& dir) {
   std::vector<int> numbers;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    const auto name = entry.path().filename().string();
-    if (entry.path().extension() != ".json") continue;
-    const std::string stem = entry.path().stem().string();
-    if (stem.empty() || !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    if (stem.size() > 6) continue;
-    numbers.push_back(std::stoi(stem));
-  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (levelName(entry.path().filename()) == LevelName::Plain) numbers.push_back(std::stoi(entry.path().stem().string()));
   std::sort(numbers.begin(), numbers.end());
   return numbers;
+}
+
+std::vector<std::string> levelNameFaults(const std::filesystem::path& dir) {
+  std::vector<std::string> faults;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (levelName(entry.path().filename()) == LevelName::Refused)
+      faults.push_back(entry.path().string() +
+                       ": (file): a level file is named by its number written plainly, 1 to 999999, such as 12.json");
+  std::sort(faults.begin(), faults.end());
+  return faults;
 }
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Json.h"
+#include "engine/base/QuotedText.h"
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
@@ -98,9 +99,10 @@ void SkinController::start() {
 SkinData SkinController::loadRecord(int pageIndex) {
   const std::string key = keys::planeKey(pageIndex);
   const std::string text = world().settings().getString(key, toCompactJson(defaultSkinData));
-  std::optional<SkinData> read = fromJson<SkinData>(text);
+  std::optional<SkinData> read;
+  if (text.size() <= keys::kLongestSkinRecordText) read = fromJson<SkinData>(text);  // longer is damaged
   if (!read) {
-    world().log().warn("Stored " + key + " is not an unlock record (" + text.substr(0, 80) +
+    world().log().warn("Stored " + key + " is not an unlock record (" + cutShort(text, 80) +
                        "): using the default one; the next unlock on that page writes it again");
     return defaultSkinData;
   }

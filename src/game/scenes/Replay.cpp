@@ -5,14 +5,17 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/base/QuotedText.h"
 #include "engine/core/World.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Log.h"
 #include "engine/device/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/FrameClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/TouchRecorder.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RunOptions.h"
 #include "game/state/StoredKeys.h"
 
 namespace sky {
@@ -35,6 +38,15 @@ std::vector<std::string> textKeys() {
   for (int page = 0; page < kSkinPages; ++page) all.push_back(keys::planeKey(page));
   return all;
 }
+
+// How long a stored text of that key can be: a longer one is damaged, and the game reads it
+// as its default, as it reads a missing one.
+std::size_t longestText(std::string_view name) {
+  return name.rfind("Plane_", 0) == 0 ? keys::kLongestSkinRecordText : keys::kLongestDateTimeText;
+}
+
+// The time since the last physics step: less than one step.
+constexpr ValueCheck kPhysicsPhase{ValueCheck::Kind::Number, 0.0, FrameClock::kFixedDeltaTime, "seconds", {}};
 
 bool isTextKey(const std::string& name) {
   for (const std::string& k : textKeys())
@@ -119,8 +131,12 @@ std::vector<std::string> storedValues(World& world) {
   SettingsStore& settings = world.settings();
   for (const keys::IntKey& k : intKeys())
     if (settings.hasKey(k.name)) out.push_back("int " + std::string(k.name) + " " + std::to_string(keys::read(settings, k)));
+  // A damaged text (longer than its kind can be) is left out: the game reads it as it reads
+  // a missing one, and a replay then does the same.
   for (const std::string& k : textKeys())
-    if (settings.hasKey(k)) out.push_back("text " + k + " " + escape(settings.getString(k)));
+    if (settings.hasKey(k))
+      if (const std::string text = settings.getString(k); text.size() <= longestText(k))
+        out.push_back("text " + k + " " + escape(text));
   std::string counters = "ints " + std::string(keys::nowMissionState.name);
   for (int v : keys::read(world.saves(), keys::nowMissionState)) counters += " " + std::to_string(v);
   out.push_back(counters);
@@ -162,31 +178,31 @@ std::vector<std::string> attemptHeader(World& world, const AdSettings& ads) {
 std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, ReplaySetup& setup) {
   for (const TouchScript::Header& h : headers) {
     auto bad = [&h](const std::string& why) {
-      return "touch script line " + std::to_string(h.line) + ": '" + h.name + "' " + why;
+      return "touch script line " + std::to_string(h.line) + ": " + quotedCut(h.name) + " " + why;
     };
+    // A value the command line also takes goes through that option's own check.
+    if (const RunOption* option = optionOfHeader(h.name)) {
+      if (const std::string fault = valueFault(option->check, h.value); !fault.empty())
+        return bad(fault + ", as " + std::string(option->name));
+    }
     if (h.name == "size") {
-      const auto x = h.value.find('x');
       int w = 0, ht = 0;
-      if (x == std::string::npos || !number(std::string_view(h.value).substr(0, x), w) ||
-          !number(std::string_view(h.value).substr(x + 1), ht) || w <= 0 || ht <= 0)
-        return bad("expects WxH, such as 540x1080");
+      readWindowSize(h.value, w, ht);
       setup.width = w;
       setup.height = ht;
     } else if (h.name == "seed") {
       std::uint64_t seed = 0;
-      if (!number(std::string_view(h.value), seed)) return bad("expects a whole number");
+      number(std::string_view(h.value), seed);
       setup.seed = seed;
     } else if (h.name == "start") {
       if (h.value != "launch" && h.value != "level") return bad("expects 'launch' or 'level'");
       setup.atLevel = h.value == "level";
     } else if (h.name == "ad-fill") {
       float fill = 0.0f;
-      if (!number(std::string_view(h.value), fill) || fill < 0.0f || fill > 1.0f) return bad("expects 0 to 1");
+      number(std::string_view(h.value), fill);
       setup.adFill = fill;
     } else if (h.name == "now") {
-      const std::optional<TimePoint> at = parseDateTime(h.value);
-      if (!at) return bad("expects a local date-time \"YYYY-MM-DD HH:MM:SS\"");
-      setup.now = *at;
+      setup.now = *parseDateTime(h.value);
     } else if (h.name == "offline") {
       setup.offline = true;
     } else if (h.name == "random") {
@@ -194,8 +210,9 @@ std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, Rep
       if (!check.setState(h.value)) return bad("expects the state of the random numbers");
       setup.randomState = h.value;
     } else if (h.name == "physics") {
+      if (const std::string fault = valueFault(kPhysicsPhase, h.value); !fault.empty()) return bad(fault);
       double phase = 0.0;
-      if (!number(std::string_view(h.value), phase) || phase < 0.0) return bad("expects seconds");
+      number(std::string_view(h.value), phase);
       setup.physicsPhase = phase;
     } else if (h.name == "int" || h.name == "text" || h.name == "ints" || h.name == "flags") {
       // Only the keys the game reads: a recording sets nothing else.
@@ -203,13 +220,15 @@ std::string readReplaySetup(const std::vector<TouchScript::Header>& headers, Rep
       const std::string name(key);
       if (h.name == "int") {
         int v = 0;
-        if (!intKey(name)) return bad("names no stored number the game reads: '" + name + "'");
-        if (!number(value, v)) return bad("expects a whole number for " + name);
+        if (!intKey(name)) return bad("names no stored number the game reads: " + quotedCut(name));
+        if (!number(value, v)) return bad("expects a whole number for " + name + " (got " + quotedCut(value) + ")");
       } else if (h.name == "text") {
-        if (!isTextKey(name)) return bad("names no stored text the game reads: '" + name + "'");
+        if (!isTextKey(name)) return bad("names no stored text the game reads: " + quotedCut(name));
+        if (unescape(value).size() > longestText(name))
+          return bad("holds a text longer than " + name + " can be (" + std::to_string(value.size()) + " bytes)");
       } else {
         const std::string_view expected = h.name == "ints" ? keys::nowMissionState.name : keys::missionStateBool.name;
-        if (name != expected) return bad("names no stored array the game reads: '" + name + "'");
+        if (name != expected) return bad("names no stored array the game reads: " + quotedCut(name));
         const auto parts = split(value);
         if (parts.size() != 4) return bad("expects four values for " + name);
         for (std::string_view p : parts) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ inline constexpr DateTimeKey MissionCountTime{"MissionCountTime"};  // missions'
 // "Plane_" + page in decimal: that skin page's unlock record as JSON text (SkinData).
 // Absent, it reads as the shop's default record serialised the same way.
 std::string planeKey(int page);
+
+// The longest stored text of each kind; a longer one is damaged and reads as its default.
+inline constexpr std::size_t kLongestDateTimeText = 19;      // "2026-12-31 23:59:50"
+inline constexpr std::size_t kLongestSkinRecordText = 1024;  // nine slots, with room for spaces
 
 // Save store.
 inline constexpr IntArrayKey nowMissionState{"nowMissionState", {0, 0, 0, 0}};  // mission counters

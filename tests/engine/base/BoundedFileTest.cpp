@@ -1,5 +1,5 @@
 // Whole small files read within a bound: every byte of a file up to the bound, across the
-// pieces it is read in, and a refusal one byte past it (folders and endless files: TouchScriptTest).
+// pieces it is read in, a refusal one byte past it, and no FIFO, device or folder read at all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/BoundedFile.h"
@@ -56,6 +57,29 @@ TEST_F(BoundedFile, ReadsEveryByteOfAFileUpToTheBoundAndRefusesOneMore) {
       EXPECT_EQ(problem, "is longer than " + std::to_string(c.bound) + " bytes");
       EXPECT_EQ(text, "");
     }
+  }
+}
+
+// What is not a regular file is refused before anything is read: a FIFO with no writer
+// (whose open or read would wait for ever), an endless device, a folder.
+TEST_F(BoundedFile, RefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+  const auto fifo = dir_ / "level.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::filesystem::path file;
+    const char* problem;
+  } cases[] = {
+      {fifo, "is not a regular file (a FIFO, device or socket)"},
+      {"/dev/zero", "is not a regular file (a FIFO, device or socket)"},
+      {dir_, "is a folder, not a file"},
+      {dir_ / "missing.txt", "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    std::string text = "left over", problem;
+    EXPECT_FALSE(readBoundedFile(c.file, 1 << 20, text, problem));
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(text, "");
   }
 }
 

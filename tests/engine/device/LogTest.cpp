@@ -88,4 +88,51 @@ TEST(LogTest, FileLogStaysBoundedByRotation) {
 }
 
 }  // namespace
+// The log file is opened without following a link: a planted skylanes.log link leaves its
+// target alone (the lines go to stderr only), and an older log at 0644 is made private.
+TEST(LogTest, FileLogNeverFollowsALinkAndAnOlderFileIsMadePrivate) {
+  char pattern[] = "/tmp/skylanes-log-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  std::filesystem::create_directories(dir / "linked");
+  std::filesystem::create_directories(dir / "older");
+  std::ofstream(dir / "victim.txt") << "not the game's\n";
+  std::filesystem::create_symlink(dir / "victim.txt", dir / "linked" / "skylanes.log");
+  std::ofstream(dir / "older" / "skylanes.log") << "an older line\n";
+  std::ofstream(dir / "older" / "skylanes.2.log") << "a rotated line\n";
+  std::filesystem::permissions(dir / "older" / "skylanes.log", std::filesystem::perms(0644));
+  std::filesystem::permissions(dir / "older" / "skylanes.2.log", std::filesystem::perms(0644));
+  ::testing::internal::CaptureStderr();
+  {
+    auto linked = Log::create(dir / "linked");
+    auto older = Log::create(dir / "older");
+    linked->info("written");
+    older->info("written");
+  }
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(stderrText.find("skylanes.log (it is a link); logging to stderr only. Remove what is in its place"),
+            std::string::npos)
+      << stderrText;
+  std::stringstream victim, older;
+  victim << std::ifstream(dir / "victim.txt").rdbuf();
+  older << std::ifstream(dir / "older" / "skylanes.log").rdbuf();
+  EXPECT_EQ(victim.str(), "not the game's\n");
+  EXPECT_EQ(older.str().rfind("an older line\n", 0), 0u);
+  EXPECT_NE(older.str().find("] [info] written\n"), std::string::npos) << older.str();
+  for (const char* name : {"skylanes.log", "skylanes.2.log"})
+    EXPECT_EQ(std::filesystem::status(dir / "older" / name).permissions(), std::filesystem::perms(0600)) << name;
+  std::filesystem::remove_all(dir);
+}
+
+// One huge message is cut to a line of 16 KiB, marked as cut with its full length.
+TEST(LogTest, AHugeMessageIsCutToOneBoundedLine) {
+  auto log = Log::forTests();
+  log->warn(std::string(10 * 1024 * 1024, 'x'));
+  log->warn("short");
+  ASSERT_EQ(log->lines().size(), 2u);
+  EXPECT_LE(log->lines()[0].size(), 16u * 1024 + 64);
+  EXPECT_NE(log->lines()[0].find("... (cut, 10485760 bytes)"), std::string::npos);
+  EXPECT_EQ(log->lines()[1], "short");
+}
+
 }  // namespace sky

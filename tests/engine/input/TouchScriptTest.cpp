@@ -112,7 +112,7 @@ TEST(TouchScript, HugeTimesTokensAndFilesAreRefusedWithShortMessages) {
   const std::string folder = temp.path().string();
   EXPECT_EQ(TouchScript::load(folder, kWindowHeight).error(), "touch script '" + folder + "' is a folder, not a file");
   EXPECT_EQ(TouchScript::load("/dev/zero", kWindowHeight).error(),
-            "touch script '/dev/zero' is longer than 4194304 bytes");
+            "touch script '/dev/zero' is not a regular file (a FIFO, device or socket)");
 }
 
 TEST(TouchScript, PlaysThroughTheWorldsPointer) {

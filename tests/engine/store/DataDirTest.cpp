@@ -131,6 +131,9 @@ TEST_F(DataDirTest, ScreenshotsGoToThePicturesFolderWhenThereIsOne) {
       {"a folder that does not exist", "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", nullptr, std::nullopt},
       {"a relative value is not one", "XDG_PICTURES_DIR=\"Bilder\"\n", nullptr, std::nullopt},
       {"the variable wins", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "$HOME/Elsewhere", h / "Elsewhere"},
+      // Read bounded: past 64 KiB (a link to /dev/zero, say) the file is not read at all.
+      {"a file past its bound", std::string(64 * 1024, '#') + "\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr,
+       std::nullopt},
   };
   for (const auto& c : cases) {
     userDirs(c.file);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,48 @@ TEST(PrivateFilesTest, AnExistingGameFolderIsTightenedAndAnyOtherFolderLeftAlone
   EXPECT_EQ(modeOf(other), 0755u);
   makePrivateFile(game / "skylanes.log");
   EXPECT_EQ(modeOf(game / "skylanes.log"), 0600u);
+}
+
+// An existing cache folder (shaders/, sounds/) loses the rights of others too; a folder the
+// player made read-only for themselves stays so: tightening never adds write access.
+TEST(PrivateFilesTest, AnExistingCacheFolderIsTightenedAndTheOwnersRightsAreKept) {
+  test::TempDir temp;
+  const struct {
+    const char* folder;
+    const char* holds;
+    unsigned before, after;
+  } cases[] = {
+      {"cache", "shaders", 0755, 0700},
+      {"sounds", "sounds", 0750, 0700},
+      {"read-only", "skylanes.db", 0555, 0500},
+      {"theirs", "photos", 0755, 0755},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path dir = temp.path() / c.folder;
+    fs::create_directories(dir / c.holds);
+    fs::permissions(dir, fs::perms(c.before));
+    std::string problem;
+    EXPECT_TRUE(prepareDataDir(dir, problem)) << problem;
+    EXPECT_EQ(modeOf(dir), c.after);
+    fs::permissions(dir, fs::perms(0700));  // so the folder can be removed
+  }
+}
+
+// A data folder that is a link is said so, with where it leads; a plain one is not.
+TEST(PrivateFilesTest, AFolderThatIsALinkIsNoted) {
+  test::TempDir temp;
+  fs::create_directories(temp.path() / "real");
+  fs::create_directory_symlink(temp.path() / "real", temp.path() / "linked");
+  EXPECT_EQ(linkedFolderNote(temp.path() / "real"), "");
+  const std::string note = linkedFolderNote(temp.path() / "linked");
+  EXPECT_EQ(note, "the folder " + (temp.path() / "linked").string() + " is a link to " +
+                      fs::canonical(temp.path() / "real").string());
+  // Another user's folder is named as such (root's /: only where the test is not run as root).
+  fs::create_directory_symlink("/", temp.path() / "root");
+  if (::getuid() != 0) {
+    EXPECT_NE(linkedFolderNote(temp.path() / "root").find("a folder of another user (uid 0)"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "backends/headless/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
@@ -103,6 +105,53 @@ TEST(TouchRecorder, AFailedSaveSaysSoAndLeavesNoPartialFile) {
   EXPECT_FALSE(TouchRecorder::save(path, "1 down 2 3\n", problem));
   EXPECT_FALSE(problem.empty());
   EXPECT_EQ(contents(path), "earlier\n");
+}
+
+// The part file is made new beside the target: a link planted at its name is replaced, not
+// written through, and a part file a killed save left is replaced too.
+TEST(TouchRecorder, SaveNeverWritesThroughALinkAtThePartFile) {
+  test::TempDir dir;
+  const auto path = dir.path() / "run.txt", victim = dir.path() / "victim.txt";
+  std::ofstream(victim) << "not the game's\n";
+  std::filesystem::create_symlink(victim, dir.path() / "run.txt.part");
+  std::string problem;
+  ASSERT_TRUE(TouchRecorder::save(path, "1 down 2 3\n", problem)) << problem;
+  EXPECT_EQ(contents(victim), "not the game's\n");
+  EXPECT_EQ(contents(path), "1 down 2 3\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+
+  std::ofstream(dir.path() / "run.txt.part") << "a killed save's half";
+  ASSERT_TRUE(TouchRecorder::save(path, "2 up 2 3\n", problem)) << problem;
+  EXPECT_EQ(contents(path), "2 up 2 3\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "run.txt.part"));
+}
+
+// Only a regular file is replaced: a FIFO, a folder or a link at the target's name is left
+// as it was, and no part file stays behind.
+TEST(TouchRecorder, SaveRefusesATargetThatIsNotARegularFile) {
+  test::TempDir dir;
+  const auto victim = dir.path() / "victim.txt";
+  std::ofstream(victim) << "kept\n";
+  const struct {
+    const char* name;
+    void (*make)(const std::filesystem::path& at, const std::filesystem::path& victim);
+  } cases[] = {
+      {"fifo", [](const std::filesystem::path& at, const std::filesystem::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"folder", [](const std::filesystem::path& at, const std::filesystem::path&) { std::filesystem::create_directory(at); }},
+      {"link", [](const std::filesystem::path& at, const std::filesystem::path& v) { std::filesystem::create_symlink(v, at); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = dir.path() / c.name;
+    c.make(path, victim);
+    const auto kind = std::filesystem::symlink_status(path).type();
+    std::string problem;
+    EXPECT_FALSE(TouchRecorder::save(path, "1 down 2 3\n", problem));
+    EXPECT_NE(problem.find("not a regular file"), std::string::npos) << problem;
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(path.string() + ".part")));
+  }
+  EXPECT_EQ(contents(victim), "kept\n");
 }
 
 TEST(TouchScript, HeadersAreTheCommentLinesBeforeTheFirstEvent) {

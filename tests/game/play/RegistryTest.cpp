@@ -13,7 +13,7 @@ namespace {
 // A level with `slots` planes, each slot holding `skins` complete planes.
 struct Field : ::testing::Test {
   void build(int slots, int skins) {
-    world.scenes().add("Level", [=, this](World& w) {
+    world.scenes().add("Level", [=](World& w) {
       GameObject& level = w.createObject("1(Clone)");
       level.addComponent<AllPlanes>();
       GameObject& judge = w.createObject("Planes", &level);

@@ -281,6 +281,16 @@ TEST_F(SkinShop, TheLanguageSwitchWrapsBothWaysAndIsStored) {
   EXPECT_EQ(world.settings().getInt("CurrentLanguage"), 1);
 }
 
+// A record longer than nine slots can make is damaged even when it is JSON: read as the
+// default one, said in one short line.
+TEST_F(SkinShop, AStoredRecordLongerThanARecordCanBeIsReadAsDamaged) {
+  world.settings().setString("Plane_1", "{\"unLockData\":[3," + std::string(4096, ' ') + "5]}");
+  playLevel(1);
+  EXPECT_EQ(loggedCount("Stored Plane_1 is not an unlock record"), 1);
+  for (const std::string& line : world.log().lines()) EXPECT_LT(line.size(), 400u);
+  EXPECT_FALSE(unlockedShown(1, 3));
+}
+
 TEST_F(SkinShop, DamagedStoredSkinStateIsReadSafely) {
   world.settings().setInt("FinalPick", 99);
   world.settings().setString("Plane_0", "{oops");

@@ -168,7 +168,7 @@ TEST(AttemptReplay, AUsedDataFolderReadsAsTheRecordingBegan) {
 
 TEST(AttemptReplay, HeadersThatWouldSetAnythingElseAreRefused) {
   const struct {
-    const char* text;
+    std::string text;
     const char* fault;
   } cases[] = {
       {"# int Password 1\n", "names no stored number"},
@@ -176,17 +176,50 @@ TEST(AttemptReplay, HeadersThatWouldSetAnythingElseAreRefused) {
       {"# int AllCoin lots\n", "expects a whole number"},
       {"# ints nowMissionState 1 2 3\n", "expects four values"},
       {"# flags missionStateBool 0 2 0 0\n", "bad value"},
-      {"# size 540\n", "expects WxH"},
       {"# random 12 not a state\n", "state of the random numbers"},
       {"# start somewhere\n", "'launch' or 'level'"},
+      // A value the command line takes too is held to that option's check.
+      {"# size 540\n", "must be WxH such as 540x1080, each side 1 to 16384 (got '540'), as --size"},
+      {"# size 2147483647x2147483647\n", "must be WxH such as 540x1080, each side 1 to 16384"},
+      {"# ad-fill nan\n", "must be a number from 0 to 1 (got 'nan'), as --ad-fill"},
+      {"# seed -1\n", "must be a whole number from 0 to 18446744073709551615 (got '-1'), as --seed"},
+      {"# now 2200-12-31 23:59:58\n", "must be a local date-time \"YYYY-MM-DD HH:MM:SS\" of the years 1900 to 2199"},
+      // Physics never stepped after a NaN phase: a winning recording lost.
+      {"# physics nan\n", "must be seconds from 0 to 0.02 (got 'nan')"},
+      {"# physics 1e300\n", "must be seconds from 0 to 0.02"},
+      // Longer than a stored date-time can be: the game would read it as damaged.
+      {"# text LastTime 2026-12-31 23:59:50 and more\n", "holds a text longer than LastTime can be"},
+      // A 4 MiB name is quoted cut short.
+      {"# int " + std::string(4 * 1024 * 1024, 'k') + " 1\n", "names no stored number the game reads: 'kkk"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
     ReplaySetup setup;
     const std::string fault = readReplaySetup(TouchScript::headersOf(c.text), setup);
-    EXPECT_NE(fault.find(c.fault), std::string::npos) << c.text << " gave: " << fault;
-    EXPECT_NE(fault.find("line 1"), std::string::npos) << fault;
+    EXPECT_NE(fault.find(c.fault), std::string::npos) << fault.substr(0, 400);
+    EXPECT_NE(fault.find("line 1"), std::string::npos) << fault.substr(0, 400);
+    EXPECT_LT(fault.size(), 400u);
     EXPECT_TRUE(setup.stored.empty());
+    EXPECT_FALSE(setup.physicsPhase || setup.adFill || setup.width || setup.now);
   }
+}
+
+// A stored text longer than its kind can be is damaged: the game reads it as its default, and
+// a recording leaves it out (its replay then reads the same default) rather than carrying a
+// 10 MB line its own --script would refuse.
+TEST(AttemptReplay, ADamagedStoredTextIsLeftOutOfTheRecording) {
+  SaveData::ResetForNewRun();
+  Session a(1);
+  a.world.settings().setString(keys::LastTime.name, std::string(10 * 1024 * 1024, '7'));
+  a.world.settings().setString(keys::MissionCountTime.name, "2026-12-31 23:59:50");
+  std::string text;
+  for (const std::string& line : runHeader(a.world, 540, 1080, AdSettings{}, false)) text += "# " + line + "\n";
+  EXPECT_LT(text.size(), 4096u);
+  EXPECT_EQ(text.find("text LastTime"), std::string::npos);
+  EXPECT_NE(text.find("text MissionCountTime 2026-12-31 23:59:50\n"), std::string::npos);
+  ReplaySetup setup;
+  EXPECT_EQ(readReplaySetup(TouchScript::headersOf(text), setup), "");
+  SaveData::ResetForNewRun();
 }
 
 }  // namespace
