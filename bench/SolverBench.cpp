@@ -26,7 +26,9 @@ void BM_ProveShippedLevels(benchmark::State& state) {
     won = 0;
     const auto began = std::chrono::steady_clock::now();
     for (const auto& [n, level] : levels) {
-      const solver::LevelProof proof = solver::proveLevel(level, n);
+      solver::SolverOptions options;
+      options.pace = state.range(0) == 1 ? solver::Pace::Human : solver::Pace::Machine;
+      const solver::LevelProof proof = solver::proveLevel(level, n, options);
       flight += proof.flightSeconds;
       effort += proof.effort;
       won += proof.won ? 1 : 0;
@@ -39,7 +41,8 @@ void BM_ProveShippedLevels(benchmark::State& state) {
   state.counters["effort"] = static_cast<double>(effort);
   state.counters["of_one_percent"] = flight > 0.0 ? spent / (0.01 * flight) : 0.0;
 }
-BENCHMARK(BM_ProveShippedLevels)->Iterations(5)->Unit(benchmark::kMillisecond);
+// /0 at the machine's pace, /1 at a person's.
+BENCHMARK(BM_ProveShippedLevels)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sky
