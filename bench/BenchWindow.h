@@ -12,7 +12,7 @@
 
 namespace sky {
 
-// `samples` 0 is the program's window: the renderer smooths edges in a buffer of its own.
+// `samples` 0: no multisampled window, so the renderer smooths edges in a buffer of its own.
 inline std::unique_ptr<SdlWindow> openBenchWindow(int width, int height, benchmark::State& state, int samples = 4) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   SdlWindow::Settings s;

@@ -63,7 +63,7 @@ struct Level {
 // (glFinish) before its clock stops; `median_ms` is the median frame, which a few frames
 // slowed by other work on the machine do not move.
 void BM_LevelFrame(benchmark::State& state) {
-  auto window = openBenchWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state, 0);
+  auto window = openBenchWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
   if (!window) return;
   Level level(*window);
   for (int i = 0; i < 20; ++i) level.frame();  // past the first uses of each state

@@ -24,9 +24,7 @@ struct WindowOptions {
   int minimumHeight = 0;
   bool fullscreen = false;
   bool vsync = true;
-  // 0: the renderer smooths edges in its own multisampled buffer, made after the first frame,
-  // so the window opens without paying for multisampling.
-  int msaaSamples = 0;
+  int msaaSamples = 4;  // falls back to the renderer's own smoothing when the window has none
   double seconds = 0.0;         // stop after this many real seconds; 0 runs until closed
   std::string screenshotFile;   // save the last frame as a PNG here, then stop (1 s if no seconds)
   std::string screenshotFolder; // where F12 saves (the data folder); empty: the working folder

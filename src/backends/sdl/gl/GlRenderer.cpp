@@ -691,9 +691,9 @@ void GlRenderer::draw(World& world) {
   for (GameObject* root : world.roots()) d.gather(*root);
 
   Camera* camera = Camera::main(world);
-  // The first frame, the flat start-up screen, goes straight into the window: software GL
-  // compiles its multisampling code at its first use, tens of milliseconds the player would
-  // wait for. The multisampled buffer comes with the second frame.
+  // In a window without multisampling, the first frame (the flat start-up screen) goes
+  // straight into the window: software GL compiles its multisampling code at its first use,
+  // tens of milliseconds the player would wait for. The own buffer comes with the second.
   d.beginTarget(camera || d.firstFrameDrawn);
   d.firstFrameDrawn = true;
   // Not in the very first frame, which the player is waiting for.
