@@ -12,13 +12,15 @@
 
 namespace sky {
 
-inline std::unique_ptr<SdlWindow> openBenchWindow(int width, int height, benchmark::State& state) {
+// `samples` 0: no multisampled window, so the renderer smooths edges in a buffer of its own.
+inline std::unique_ptr<SdlWindow> openBenchWindow(int width, int height, benchmark::State& state, int samples = 4) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   SdlWindow::Settings s;
   s.width = width;
   s.height = height;
   s.visible = false;
   s.vsync = false;
+  s.msaaSamples = samples;
   std::string error;
   auto window = SdlWindow::open(s, error);
   if (!window) state.SkipWithError(error.c_str());

@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "BenchWindow.h"
 #include "backends/sdl/SdlWindow.h"
@@ -56,13 +59,26 @@ struct Level {
   }
 };
 
+// An ordinary frame of level 1 in the program's kind of window, each one drawn to its end
+// (glFinish) before its clock stops; `median_ms` is the median frame, which a few frames
+// slowed by other work on the machine do not move.
 void BM_LevelFrame(benchmark::State& state) {
-  auto window = openBenchWindow(540, 1080, state);
+  auto window = openBenchWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
   if (!window) return;
   Level level(*window);
-  for (auto _ : state) level.frame();
+  for (int i = 0; i < 20; ++i) level.frame();  // past the first uses of each state
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    level.frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    frames.push_back(seconds);
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) state.counters["median_ms"] = 1000.0 * frames[frames.size() / 2];
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelFrame)->Args({540, 1080})->Args({720, 1280})->Args({1080, 2160})->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every iteration opens the shop (timed: the frame that shows it) and closes it (not timed).
 // range(0) 1: the shop was opened once before timing; 0: a fresh level per iteration, so the

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Renders the pictures in docs/screenshots with the real program in an offscreen window.
 # Usage: tools/screenshots.sh  (after ./play or ./test has built the game)
+#   SKYLANES_GAME=PROGRAM SKYLANES_SHOTS=FOLDER tools/screenshots.sh  another build's pictures,
+#   elsewhere (tools/compare-screenshots.sh compares two builds this way)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-game="$root/build/default/src/app/skylanes"
-out="$root/docs/screenshots"
+game="${SKYLANES_GAME:-$root/build/default/src/app/skylanes}"
+out="${SKYLANES_SHOTS:-$root/docs/screenshots}"
 scripts="$root/tools/screenshots"
 mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -51,6 +53,7 @@ PREPARE="$scripts/take-daily-chinese.txt" shot startup-chinese 1.0
 # The cannon's missile on its way up its orange path, and the house decoration from above.
 shot missile 5.0 --level 14 --script "$scripts/missile-level14.txt"
 shot house 4.0 --level 9 --script "$scripts/tap-home.txt"
+shot shop 4.0 --script "$scripts/open-shop.txt"
 shot settings-english 4.5 --script "$scripts/settings-sound-off.txt"
 shot settings-chinese 4.5 --script "$scripts/settings-chinese-vibration-off.txt"
 # The gift boxes after level 1 won with three keys: on entry, two boxes open (coins and the

@@ -16,6 +16,8 @@ void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
+std::int16_t toPcm16(float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); }
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
@@ -40,7 +42,6 @@ const std::vector<float>& AudioClip::samples() const {
       // A maker that gets the length wrong would make every reader run off the end.
       made.resize(frames_ * static_cast<std::size_t>(channels_), 0.0f);
       samples_ = std::move(made);
-      pending_->make = nullptr;  // what it captured is not needed any more
       pending_->done = true;
     });
   }
@@ -48,7 +49,17 @@ const std::vector<float>& AudioClip::samples() const {
 }
 
 const std::vector<std::uint8_t>& AudioClip::wav() const {
-  std::call_once(*wavOnce_, [this] { wav_ = toWav(); });
+  std::call_once(*wavOnce_, [this] {
+    if (made()) {
+      wav_ = toWav();
+      return;
+    }
+    // Nobody has asked for the samples: the clip is held as the WAV's 16-bit samples only,
+    // and the float samples made for it go (samples() makes them again if asked).
+    std::vector<float> once = pending_->make();
+    once.resize(frames_ * static_cast<std::size_t>(channels_), 0.0f);
+    wav_ = wavOf(once);
+  });
   return wav_;
 }
 
@@ -63,14 +74,13 @@ float AudioClip::peak() const {
 std::vector<std::int16_t> AudioClip::toInt16() const {
   const std::vector<float>& in = samples();
   std::vector<std::int16_t> out(in.size());
-  std::transform(in.begin(), in.end(), out.begin(), [](float s) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
+  std::transform(in.begin(), in.end(), out.begin(), toPcm16);
   return out;
 }
 
-std::vector<std::uint8_t> AudioClip::toWav() const {
-  const std::vector<std::int16_t> pcm = toInt16();
+std::vector<std::uint8_t> AudioClip::toWav() const { return wavOf(samples()); }
+
+std::vector<std::uint8_t> AudioClip::wavOf(const std::vector<float>& pcm) const {
   const auto dataBytes = static_cast<std::uint32_t>(pcm.size() * sizeof(std::int16_t));
   const auto blockAlign = static_cast<std::uint32_t>(channels_ * 2);
   std::vector<std::uint8_t> out;
@@ -91,8 +101,8 @@ std::vector<std::uint8_t> AudioClip::toWav() const {
   const std::size_t header = out.size();
   out.resize(header + dataBytes);
   std::uint8_t* at = out.data() + header;
-  for (std::int16_t s : pcm) {  // little-endian whatever the machine's order
-    const auto u = static_cast<std::uint16_t>(s);
+  for (float s : pcm) {  // little-endian whatever the machine's order
+    const auto u = static_cast<std::uint16_t>(toPcm16(s));
     *at++ = static_cast<std::uint8_t>(u & 0xFFu);
     *at++ = static_cast<std::uint8_t>(u >> 8);
   }

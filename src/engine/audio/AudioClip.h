@@ -1,6 +1,7 @@
 // A sound held in memory: float PCM in -1..1 at 44100 Hz, mono or stereo
 // (interleaved), with a name for the log and the tests. A clip can be made on
-// first use: its length is known at once, its samples only when asked for.
+// first use: its length is known at once, its samples only when asked for; one that
+// only a mixer plays is held as its 16-bit WAV alone.
 #pragma once
 
 #include <atomic>
@@ -45,13 +46,17 @@ class AudioClip {
   // A complete RIFF/WAVE file of the 16-bit PCM, for back ends that load files.
   std::vector<std::uint8_t> toWav() const;
   // The same, made once and kept with the clip (from any thread), so a back end can have it
-  // made ahead of the first play.
+  // made ahead of the first play. A clip made on first use whose samples nobody has asked
+  // for yet is then held as these 16-bit samples alone: the float ones made for it are let
+  // go, and made again only if samples() is called.
   const std::vector<std::uint8_t>& wav() const;
 
  private:
+  std::vector<std::uint8_t> wavOf(const std::vector<float>& samples) const;
+
   struct Pending {
     std::once_flag once;
-    Maker make;
+    Maker make;  // kept: wav() and samples() may each make the samples once
     std::atomic<bool> done{false};
   };
 

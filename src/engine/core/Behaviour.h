@@ -40,10 +40,11 @@ class Behaviour : public Component {
   friend class World;
   // Once, after every wake of its scene and before its first frame step.
   virtual void start() {}
-  // Every frame, while active and enabled.
-  virtual void update() {}
-  // Every physics step (0.02 s of game time), while active and enabled.
-  virtual void fixedUpdate() {}
+  // Every frame, while active and enabled. A behaviour without one is called once, which
+  // marks it, and the frame loop passes it by from then on without reading its object.
+  virtual void update() { noUpdate_ = true; }
+  // Every physics step (0.02 s of game time), while active and enabled; the same.
+  virtual void fixedUpdate() { noFixedUpdate_ = true; }
 
  public:
   // Reports called by the platform's physics and interface services.
@@ -60,6 +61,8 @@ class Behaviour : public Component {
  private:
   void scheduleCall(float seconds, std::string_view name, std::function<void()> call);
   bool started_ = false;
+  bool noUpdate_ = false;
+  bool noFixedUpdate_ = false;
   std::size_t updateSlot_ = 0;  // index in the world's behaviour list
 };
 

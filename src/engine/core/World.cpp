@@ -434,7 +434,7 @@ void World::runPhysicsSteps() {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+      if (b && !b->noFixedUpdate_ && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
     }
     const FrameStep physicsStep = frameStep();  // its seconds: the fixed step
     for (FrameSystem* s : systems_) s->physicsStep(physicsStep);
@@ -458,7 +458,7 @@ void World::runUpdates() {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->update();
+    if (b && !b->noUpdate_ && b->started_ && b->isActiveAndEnabled()) b->update();
   }
 }
 

@@ -71,6 +71,22 @@ TEST(AudioClip, AClipMadeOnFirstUseMakesItsSamplesOnceWhoeverAsksFirst) {
   EXPECT_EQ(clip.wav(), clip.toWav());
 }
 
+TEST(AudioClip, AClipOnlyAMixerPlaysIsHeldAsItsWavAlone) {
+  const std::vector<float> values{0.5f, -0.5f, 0.25f, 1.5f, 0.125f};
+  std::atomic<int> made{0};
+  const AudioClip clip("mixed", 1, 6, [&] {
+    ++made;
+    return values;  // one short: padded with silence either way
+  });
+  const AudioClip upFront("mixed", 1, {0.5f, -0.5f, 0.25f, 1.5f, 0.125f, 0.0f});
+  EXPECT_EQ(clip.wav(), upFront.toWav());
+  EXPECT_FALSE(clip.made());  // no float samples kept
+  EXPECT_EQ(made, 1);
+  EXPECT_THAT(clip.samples(), ElementsAre(0.5f, -0.5f, 0.25f, 1.5f, 0.125f, 0.0f));  // made again when asked
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(clip.wav(), upFront.toWav());
+}
+
 TEST(AudioClip, AMakerThatGetsTheLengthWrongCannotMakeReadersRunOffTheEnd) {
   const AudioClip clip("short", 1, 4, [] { return std::vector<float>{0.5f}; });
   EXPECT_THAT(clip.samples(), ElementsAre(0.5f, 0.0f, 0.0f, 0.0f));

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +22,19 @@ std::uint64_t fnv1a(std::uint64_t hash, std::string_view text) {
 std::string glString(GLenum name) {
   const auto* s = reinterpret_cast<const char*>(glGetString(name));
   return s ? s : "";
+}
+
+// The whole file in one read into a buffer of its size (a program binary is a few
+// megabytes; reading it through a stream iterator grew the buffer thousands of times).
+std::vector<char> readWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::vector<char> data(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(data.data(), size)) return {};
+  return data;
 }
 
 }  // namespace
@@ -46,9 +58,7 @@ GLuint GlProgramCache::load(const char* vertexSource, const char* fragmentSource
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
   if (formats < 1) return 0;
-  std::ifstream in(fileFor(vertexSource, fragmentSource), std::ios::binary);
-  if (!in) return 0;
-  const std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<char> data = readWhole(fileFor(vertexSource, fragmentSource));
   constexpr std::size_t kHeader = kMagic.size() + sizeof(GLenum);
   if (data.size() <= kHeader || std::memcmp(data.data(), kMagic.data(), kMagic.size()) != 0) return 0;
   GLenum format = 0;

@@ -91,8 +91,10 @@ struct GlRenderer::Impl {
 
   // Drawing targets.
   void resize(int w, int h);
+  void makeTarget();
   void releaseTarget();
-  void beginTarget();
+  // `smooth`: into the multisampled buffer (made now if it is not), when the window has none.
+  void beginTarget(bool smooth);
   void endTarget();
 
   // The frame's contents, gathered in tree order. Below an object with an overlay camera,
@@ -100,6 +102,12 @@ struct GlRenderer::Impl {
   // `overlays`) and nothing else is gathered: the main picture leaves the whole subtree out.
   void gather(GameObject& object, int overlay = -1);
   void backdrop();
+  // The same sky, drawn after the opaque meshes, where none of them is.
+  void skyBehindTheField();
+  // Whether an opaque flat mesh of the opaque pass (the level's ground) covers every pixel,
+  // so no sky shows: its four corners lie between the near and far planes and the screen
+  // lies inside the four-sided shape they make on it.
+  bool opaqueFloorCoversScreen(const Mat4& viewProjection) const;
   // The mesh program with the camera and the scene's light, shared by meshes and debris.
   void useMeshProgram(const Mat4& viewProjection, const Vec3& eye);
   void meshPassState(bool translucent);
@@ -128,6 +136,8 @@ struct GlRenderer::Impl {
   int width = 1, height = 1;
   bool ownSmoothing;
   GLuint fbo = 0, colourBuffer = 0, depthBuffer = 0;
+  bool drawingToTarget = false;  // this frame goes into fbo
+  bool firstFrameDrawn = false;
   float groundHeight = 0.0f;
   float viewHandedness = 1.0f;  // sign of the view's determinant
   float shakeLeft = 0.0f, shakeLength = 0.0f, shakeClock = 0.0f;
@@ -163,8 +173,10 @@ struct GlRenderer::Impl {
 void GlRenderer::Impl::resize(int w, int h) {
   width = std::max(w, 1);
   height = std::max(h, 1);
-  if (!ownSmoothing) return;
-  releaseTarget();
+  releaseTarget();  // made again, at the new size, by the next frame that uses it
+}
+
+void GlRenderer::Impl::makeTarget() {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   const GLsizei samples = std::min<GLint>(4, maxSamples);
@@ -196,8 +208,10 @@ void GlRenderer::Impl::releaseTarget() {
   fbo = colourBuffer = depthBuffer = 0;
 }
 
-void GlRenderer::Impl::beginTarget() {
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+void GlRenderer::Impl::beginTarget(bool smooth) {
+  if (smooth && ownSmoothing && !fbo) makeTarget();
+  drawingToTarget = smooth && fbo;
+  glBindFramebuffer(GL_FRAMEBUFFER, drawingToTarget ? fbo : 0);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -206,7 +220,7 @@ void GlRenderer::Impl::beginTarget() {
 }
 
 void GlRenderer::Impl::endTarget() {
-  if (!fbo) return;
+  if (!drawingToTarget) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -259,6 +273,60 @@ void GlRenderer::Impl::backdrop() {
   auto v = [](float x, float y, const Vec4& c) { return Vertex{{x, y, 0.0f}, {0, 0}, c, {0, 0}}; };
   batch.quad(v(-1, -1, kBackdropBottom), v(1, -1, kBackdropBottom), v(1, 1, kBackdropTop), v(-1, 1, kBackdropTop));
   batch.flush();
+}
+
+void GlRenderer::Impl::skyBehindTheField() {
+  overTheField();  // at the far plane: kept only where the depth buffer is still clear
+  spriteProgram.use();
+  spriteProgram.set("uTransform", Mat4(1.0f));
+  auto v = [](float x, float y, const Vec4& c) { return Vertex{{x, y, 1.0f}, {0, 0}, c, {0, 0}}; };
+  batch.quad(v(-1, -1, kBackdropBottom), v(1, -1, kBackdropBottom), v(1, 1, kBackdropTop), v(-1, 1, kBackdropTop));
+  batch.flush();
+  depthDefaults();
+}
+
+bool GlRenderer::Impl::opaqueFloorCoversScreen(const Mat4& viewProjection) const {
+  constexpr float kMargin = 1e-3f;  // in clip space: sample points never sit on the shape's edge
+  for (const MeshRenderer* r : renderers) {
+    if (r->mesh() != MeshKind::Plane && r->mesh() != MeshKind::Quad) continue;
+    if (r->materialCount() == 0 || r->material(r->firstVisibleSlot()).colour.w < 1.0f) continue;
+    const Vec3 h = 0.5f * r->size();
+    if (h.x <= 0.0f || (r->mesh() == MeshKind::Plane ? h.z : h.y) <= 0.0f) continue;
+    const Mat4 toClip = viewProjection * r->meshToWorld();
+    Vec2 corner[4];
+    bool inDepth = true;
+    for (int i = 0; i < 4 && inDepth; ++i) {
+      const float sx = (i == 1 || i == 2) ? 1.0f : -1.0f, sy = i >= 2 ? 1.0f : -1.0f;  // around the rectangle
+      const Vec4 local = r->mesh() == MeshKind::Plane ? Vec4(sx * h.x, 0.0f, sy * h.z, 1.0f) : Vec4(sx * h.x, sy * h.y, 0.0f, 1.0f);
+      const Vec4 c = toClip * local;
+      inDepth = c.w > kMargin && c.z > -c.w * (1.0f - kMargin) && c.z < c.w * (1.0f - kMargin);
+      corner[i] = Vec2(c) / c.w;
+    }
+    if (!inDepth) continue;
+    // The screen's corners must all be on the inner side of every edge, by the margin.
+    float turn = 0.0f;
+    bool inside = true;
+    for (int e = 0; e < 4 && inside; ++e) {
+      const Vec2 a = corner[e], b = corner[(e + 1) % 4];
+      const Vec2 edge = b - a;
+      const float length = glm::length(edge);
+      if (length < kMargin) {
+        inside = false;
+        break;
+      }
+      for (const Vec2 p : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec2 q = p - a;
+        const float side = (edge.x * q.y - edge.y * q.x) / length;  // signed distance from the edge
+        if (turn == 0.0f) turn = side > 0.0f ? 1.0f : -1.0f;
+        if (side * turn < kMargin) {
+          inside = false;
+          break;
+        }
+      }
+    }
+    if (inside) return true;
+  }
+  return false;
 }
 
 void GlRenderer::Impl::drawMesh(const MeshRenderer& r, const Material& m) {
@@ -627,11 +695,18 @@ void GlRenderer::draw(World& world) {
   d.overlayCount = 0;
   for (GameObject* root : world.roots()) d.gather(*root);
 
-  d.beginTarget();
   Camera* camera = Camera::main(world);
+  // In a window without multisampling, the first frame (the flat start-up screen) goes
+  // straight into the window: software GL compiles its multisampling code at its first use,
+  // tens of milliseconds the player would wait for. The own buffer comes with the second.
+  d.beginTarget(camera || d.firstFrameDrawn);
+  d.firstFrameDrawn = true;
   // Not in the very first frame, which the player is waiting for.
   if (d.warmSteps < Impl::kWarmSteps && !camera && ++d.fieldlessFrames >= 2) d.warmPipelines();
-  d.backdrop();
+  // With a field, the sky is drawn after the opaque meshes, only where none of them is:
+  // the level's ground covers the whole screen, and a full-screen layer under it cost a
+  // seventh of a frame in software GL.
+  if (!camera) d.backdrop();
   if (camera) {
     d.stats.camera = true;
     camera->setScreenSize(d.width, d.height);  // the picture's shape is the window's
@@ -640,6 +715,7 @@ void GlRenderer::draw(World& world) {
     const Mat4 viewProjection = camera->projection() * view;
     const Vec3 eye(glm::inverse(view)[3]);
     d.stats.meshes += d.drawMeshes(d.renderers, viewProjection, eye, false);
+    if (!d.opaqueFloorCoversScreen(viewProjection)) d.skyBehindTheField();
     d.drawShadows(viewProjection);
     d.drawLines(viewProjection);
     d.drawMeshes(d.renderers, viewProjection, eye, true);
