@@ -106,6 +106,25 @@ CLI::Validator windowSize() {
       "WxH");
 }
 
+int languageIndex(const std::string& text) {
+  static constexpr const char* kCodes[] = {"en", "zh", "ar", "id", "pt"};
+  static constexpr const char* kNames[] = {"english", "chinese", "arabic", "indonesian", "portuguese"};
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (int i = 0; i < 5; ++i)
+    if (lower == kCodes[i] || lower == kNames[i]) return i;
+  return -1;
+}
+
+CLI::Validator language() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (languageIndex(text) >= 0) return {};
+        return "must be English, Chinese, Arabic, Indonesian or Portuguese (or en, zh, ar, id, pt)" + got(text);
+      },
+      "LANGUAGE");
+}
+
 int parse(CLI::App& app, int argc, char** argv) {
   try {
     app.parse(argc, argv);

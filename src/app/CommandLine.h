@@ -20,6 +20,11 @@ CLI::Validator number(double low, double high, const std::string& unit = "");
 CLI::Validator dateTime();
 // A window size in pixels, WxH: "--size must be WxH such as 540x1080".
 CLI::Validator windowSize();
+// One of the five interface languages, by name or code: "English" or "en", "Chinese" or "zh",
+// "Arabic" or "ar", "Indonesian" or "id", "Portuguese" or "pt" (any case).
+CLI::Validator language();
+// The language's index as the game stores it (0 English ... 4 Portuguese); -1 when unknown.
+int languageIndex(const std::string& text);
 
 // Parses; -1 when the run goes on, else the status to exit with: 0 after --help or --version
 // (printed on stdout), 2 after a refusal (one line on stderr).

@@ -18,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/Interrupt.h"
 #include "backends/headless/HeadlessRunner.h"
+#include "backends/sdl/Host.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/WindowOptions.h"
 #include "backends/sdl/WindowedRunner.h"
@@ -88,6 +89,7 @@ struct Options {
   std::optional<int> coins;
   std::optional<int> keys;
   std::string now;  // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
+  std::string language;  // --language: stored as the interface's language before the game starts
   bool offline = false;
   float adFill = 1.0f;
   std::string levels;  // --levels DIR: its level files instead of the shipped ones
@@ -95,14 +97,6 @@ struct Options {
   std::shared_ptr<sky::solver::BackgroundProver> autoplayPlans;  // proving the levels beside the game
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
-
-// A screen to open a window on: X11, Wayland, or a video driver chosen on purpose (such
-// as SDL's offscreen one); SDL would otherwise fall back to an invisible window.
-bool hasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-    if (const char* v = std::getenv(name); v && *v) return true;
-  return false;
-}
 
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
@@ -191,6 +185,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   sky::Services sv;
   sv.log = std::move(log);
   sv.stores = sky::Stores::open(s.dataDir, *sv.log);
+  if (!o.headless) sky::host::keepStores(*sv.stores);  // the page copies each write to IndexedDB
   sv.clock = setClock ? std::move(setClock) : std::make_unique<sky::SystemClock>();
   sv.random = std::make_unique<sky::Random>(o.seed ? *o.seed : sky::Random::freshSeed());
   sv.device = std::make_unique<sky::Device>();
@@ -215,6 +210,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   if (o.level > 0) startAtLevel(world, o.level);
   if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
   if (o.keys) sky::keys::write(world.settings(), sky::keys::AllKey, *o.keys);
+  if (!o.language.empty())
+    sky::keys::write(world.settings(), sky::keys::CurrentLanguage, sky::cli::languageIndex(o.language));
   // The window keeps the latest attempt for F9; --record keeps the whole run.
   if (!o.record.empty() || !o.headless) {
     const sky::AdSettings ads{o.adFill, o.offline};
@@ -381,7 +378,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   if (!loadScript(o, width, height, script, replay)) return 2;
   proveForAutoplay(o, width, height);
   const sky::TouchScript* finger = script ? &*script : nullptr;
-  if (!o.headless && !hasDisplay()) {
+  if (!o.headless && !sky::host::hasScreen()) {
     std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "run with --headless, or under xvfb-run\n";
     return 1;
@@ -468,7 +465,9 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     return false;
   };
   w.onSaveReplay = [&session] {  // F9
-    if (session->recorder) sky::saveAttempt(*session->recorder, session->dataDir, session->world->log());
+    if (!session->recorder) return;
+    if (const auto saved = sky::saveAttempt(*session->recorder, session->dataDir, session->world->log()))
+      sky::host::offerFile(*saved);
   };
   const sky::WindowedResult r = sky::runWindowed(world, *window, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
@@ -514,6 +513,10 @@ int main(int argc, char** argv) {
                  "Start the game's clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"; it then runs at real "
                  "speed (headless: at the run's speed)")
       ->check(sky::cli::dateTime());
+  app.add_option("--language", o.language,
+                 "Interface language: English, Chinese, Arabic, Indonesian or Portuguese (or en, zh, ar, id, pt), "
+                 "stored before the game starts")
+      ->check(sky::cli::language());
   app.add_flag("--offline", o.offline, "No network: adverts never load");
   app.add_option("--ad-fill", o.adFill, "Chance that an advert load is filled (0 to 1, default 1)")
       ->check(sky::cli::number(0.0, 1.0));

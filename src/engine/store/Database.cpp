@@ -217,6 +217,20 @@ void Database::checkpoint() {
     log_.warn("Database checkpoint failed ({}); the write-ahead log keeps the data until the next one",
               sqlite3_errmsg(db_));
   }
+  if (committed_) committed_();
+}
+
+void Database::onCommitted(std::function<void()> listener) {
+  committed_ = std::move(listener);
+  // SQLite calls the write-ahead log's hook after each commit, its lock released.
+  sqlite3_wal_hook(
+      db_,
+      committed_ ? +[](void* self, sqlite3*, const char*, int) {
+        static_cast<Database*>(self)->committed_();
+        return SQLITE_OK;
+      }
+                 : nullptr,
+      this);
 }
 
 }  // namespace sky

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class Database {
   Statement prepare(std::string_view sql);
   // Copies the write-ahead log into the database file without waiting for readers.
   void checkpoint();
+  // Called after each committed write and each checkpoint, once the files hold it (a
+  // browser's page copies them to its lasting storage then); unset: nothing is called.
+  void onCommitted(std::function<void()> listener);
 
   // The file in use, or ":memory:".
   const std::filesystem::path& path() const { return path_; }
@@ -40,6 +44,7 @@ class Database {
   sqlite3* db_;
   std::filesystem::path path_;
   Log& log_;
+  std::function<void()> committed_;
 };
 
 }  // namespace sky

@@ -28,6 +28,7 @@ std::string glString(GLenum name) {
 }  // namespace
 
 GlProgramCache::GlProgramCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+  if (glapi::kEmbedded) folder_.clear();  // WebGL has no program binaries
   if (!folder_.empty()) driver_ = glString(GL_VENDOR) + "|" + glString(GL_RENDERER) + "|" + glString(GL_VERSION);
 }
 

@@ -1,0 +1,17 @@
+#include "backends/sdl/Host.h"
+
+#include <cstdlib>
+
+namespace sky::host {
+
+bool hasScreen() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
+void keepStores(Stores&) {}
+
+void offerFile(const std::filesystem::path&) {}
+
+}  // namespace sky::host
