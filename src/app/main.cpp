@@ -433,6 +433,9 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     w.onPress = [&demo](sky::PointerSource& player) { demo->handOver(player); };
   }
   w.log = [&world](const std::string& line) { world.log().info(line); };
+  sky::host::publishInterface([&world] {
+    return sky::reportInterface(world).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  });
   // Textures of every picture are made ahead, one a frame, as the prefetch below makes them.
   w.onRendererReady = [&session](sky::GlRenderer& renderer) {
     if (session->pictures) renderer.warmPictures(session->pictures->names());

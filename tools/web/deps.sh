@@ -111,7 +111,8 @@ build_sdl2_mixer() {  # WAV only: the game's sounds are made by the game as WAV 
   unpack 'libsdl2-mixer_*.orig.tar.*' sdl2-mixer
   local m="$WORK/src/sdl2-mixer"
   compile_all libSDL2_mixer.a -DMUSIC_WAV -I"$PREFIX/include/SDL2" -I"$m/include" -I"$m/src" -I"$m/src/codecs" \
-    -- "$m"/src/*.c "$m/src/codecs/load_aiff.c" "$m/src/codecs/load_voc.c" "$m/src/codecs/music_wav.c"
+    -- "$m"/src/*.c "$m/src/codecs/load_aiff.c" "$m/src/codecs/load_voc.c" "$m/src/codecs/music_wav.c" \
+    "$m/src/codecs/mp3utils.c"
   cp "$m/include/SDL_mixer.h" "$PREFIX/include/SDL2/"
 }
 build_bullet() {
@@ -132,7 +133,9 @@ build_fribidi() {  # its library sources, with the Unicode tables made by its ow
   mkdir -p "$gen" "$PREFIX/include/fribidi"
   printf '#define HAVE_STDLIB_H 1\n#define HAVE_STRING_H 1\n#define HAVE_STRINGIZE 1\n#define HAVE_MEMORY_H 1\n' > "$gen/config.h"
   sed -e 's/@FRIBIDI_VERSION@/1.0.8/;s/@FRIBIDI_MAJOR_VERSION@/1/;s/@FRIBIDI_MINOR_VERSION@/0/' \
-      -e 's/@FRIBIDI_MICRO_VERSION@/8/;s/@FRIBIDI_INTERFACE_VERSION@/4/' "$fb/lib/fribidi-config.h.in" > "$gen/fribidi-config.h"
+      -e 's/@FRIBIDI_MICRO_VERSION@/8/;s/@FRIBIDI_INTERFACE_VERSION@/4/;s/@SIZEOF_INT@/4/' \
+      -e 's/@PACKAGE@/fribidi/;s/@PACKAGE_NAME@/GNU FriBidi/;s/@PACKAGE_BUGREPORT@//;s/@configure_input@//' \
+      -e 's/@FRIBIDI_MSVC_BUILD_PLACEHOLDER@//' "$fb/lib/fribidi-config.h.in" > "$gen/fribidi-config.h"
   table() {  # table GENERATOR OUTPUT ARGS...
     cc -DHAVE_CONFIG_H -I"$gen" -I"$fb/lib" "$fb/gen.tab/$1.c" "$fb/gen.tab/packtab.c" -o "$gen/$1" 2>/dev/null \
       || cc -DHAVE_CONFIG_H -I"$gen" -I"$fb/lib" "$fb/gen.tab/$1.c" -o "$gen/$1"
@@ -146,7 +149,8 @@ build_fribidi() {  # its library sources, with the Unicode tables made by its ow
   table gen-brackets-tab brackets.tab.i 2 "$u/BidiBrackets.txt" "$u/UnicodeData.txt"
   table gen-brackets-type-tab brackets-type.tab.i 2 "$u/BidiBrackets.txt"
   compile_all libfribidi.a -DHAVE_CONFIG_H -DFRIBIDI_LIB_STATIC -I"$gen" -I"$fb/lib" -- "$fb"/lib/*.c
-  cp "$fb"/lib/fribidi*.h "$gen/fribidi-config.h" "$gen/fribidi-unicode-version.h" "$PREFIX/include/fribidi/"
+  cp "$fb"/lib/fribidi*.h "$PREFIX/include/fribidi/"
+  cp "$gen/fribidi-config.h" "$gen/fribidi-unicode-version.h" "$PREFIX/include/fribidi/"
 }
 build_pixman() {  # its C sources with a config header of ours (configure's checks take many minutes through emcc)
   unpack 'pixman_*.orig.tar.*' pixman

@@ -14,4 +14,6 @@ void keepStores(Stores&) {}
 
 void offerFile(const std::filesystem::path&) {}
 
+void publishInterface(std::function<std::string()>) {}
+
 }  // namespace sky::host

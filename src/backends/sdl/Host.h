@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace sky {
 
@@ -19,6 +21,9 @@ bool hasScreen();
 void keepStores(Stores& stores);
 // A file the player asked to keep, just written: the page offers it as a download.
 void offerFile(const std::filesystem::path& file);
+// What the interface shows now, as `ui show` prints it: the page hands it to its scripts (the
+// browser test taps where the game says its items are); the desktop has `ui show` instead.
+void publishInterface(std::function<std::string()> report);
 
 }  // namespace host
 }  // namespace sky

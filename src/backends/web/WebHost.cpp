@@ -1,11 +1,25 @@
 // The page as the program's host: the stores' folder is IndexedDB's (the page mounted it and
 // read it back before the program started), copied back after each committed write; the
-// page's script (tools/web/page/skylanes.js) does the copying and the downloads.
+// page's script (tools/web/page/skylanes-page.js) does the copying and the downloads.
 #include "backends/sdl/Host.h"
 
 #include <emscripten.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/store/Stores.h"
+
+namespace {
+std::function<std::string()> interfaceReport;
+std::string lastReport;
+}  // namespace
+
+// The page's scripts: Module.ccall('skylanes_interface', 'string') between two frames.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skylanes_interface() {
+  lastReport = interfaceReport ? interfaceReport() : "{}";
+  return lastReport.c_str();
+}
 
 namespace sky::host {
 
@@ -20,5 +34,7 @@ void offerFile(const std::filesystem::path& file) {
   const std::string path = file.string();
   MAIN_THREAD_EM_ASM({ if (Module.skylanesOfferFile) Module.skylanesOfferFile(UTF8ToString($0)); }, path.c_str());
 }
+
+void publishInterface(std::function<std::string()> report) { interfaceReport = std::move(report); }
 
 }  // namespace sky::host
