@@ -387,8 +387,8 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger, replay));
 
   // Opening the window takes about a tenth of a second on the main thread (SDL wants it
-  // there); the game is made on a second thread meanwhile.
-  auto making = std::async(std::launch::async,
+  // there); the game is made on a second thread meanwhile, where the host allows it.
+  auto making = std::async(sky::host::makesGameBesideWindow() ? std::launch::async : std::launch::deferred,
                            [&o, width, height, finger, &replay] { return makeSession(o, width, height, finger, replay); });
   sky::WindowOptions w;
   w.width = width;

@@ -10,6 +10,8 @@ bool hasScreen() {
   return false;
 }
 
+bool makesGameBesideWindow() { return true; }
+
 void keepStores(Stores&) {}
 
 void offerFile(const std::filesystem::path&) {}

@@ -16,6 +16,9 @@ namespace host {
 // A screen to open a window on: X11, Wayland or an SDL video driver chosen on purpose (SDL
 // would otherwise fall back to an invisible window); in the page, its canvas.
 bool hasScreen();
+// Whether the game is made on a second thread while the window opens (the desktop's tenth of
+// a second); the page makes it on its own thread, which is the one its file system lives on.
+bool makesGameBesideWindow();
 // From now on each committed write of `stores` is copied to where it lasts (the page's
 // IndexedDB); on the desktop the files already are where they last.
 void keepStores(Stores& stores);

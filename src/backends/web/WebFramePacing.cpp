@@ -3,6 +3,8 @@
 // draws at the display's rate and not at all in a hidden tab.
 #include "backends/sdl/FramePacing.h"
 
+#include "backends/web/WebHost.h"
+
 #include <emscripten.h>
 
 EM_JS(void, skylanes_next_animation_frame, (), {
@@ -11,6 +13,9 @@ EM_JS(void, skylanes_next_animation_frame, (), {
 
 namespace sky {
 
-void waitForNextFrame(std::uint64_t, std::uint64_t) { skylanes_next_animation_frame(); }
+void waitForNextFrame(std::uint64_t, std::uint64_t) {
+  host::keepPendingSaves();
+  skylanes_next_animation_frame();
+}
 
 }  // namespace sky

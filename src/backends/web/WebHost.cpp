@@ -4,13 +4,17 @@
 #include "backends/sdl/Host.h"
 
 #include <emscripten.h>
+#include <emscripten/threading.h>
 
+#include <atomic>
 #include <string>
 #include <utility>
 
+#include "backends/web/WebHost.h"
 #include "engine/store/Stores.h"
 
 namespace {
+std::atomic<bool> savesPending{false};
 std::function<std::string()> interfaceReport;
 std::string lastReport;
 }  // namespace
@@ -25,14 +29,24 @@ namespace sky::host {
 
 bool hasScreen() { return true; }
 
+bool makesGameBesideWindow() { return false; }
+
 void keepStores(Stores& stores) {
-  // Writes can come from the thread that makes the game; the file system is the page's.
-  stores.onCommitted([] { MAIN_THREAD_ASYNC_EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); }); });
+  stores.onCommitted([] {
+    if (emscripten_is_main_runtime_thread())
+      EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
+    else
+      savesPending = true;  // the thread that makes the game: copied at the next frame, on the page's thread
+  });
 }
 
 void offerFile(const std::filesystem::path& file) {
   const std::string path = file.string();
   MAIN_THREAD_EM_ASM({ if (Module.skylanesOfferFile) Module.skylanesOfferFile(UTF8ToString($0)); }, path.c_str());
+}
+
+void keepPendingSaves() {
+  if (savesPending.exchange(false)) EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
 }
 
 void publishInterface(std::function<std::string()> report) { interfaceReport = std::move(report); }

@@ -16,13 +16,14 @@
   for (const [name, option] of Object.entries(flagOptions))
     if (params.has(name) && params.get(name) !== '0' && params.get(name) !== 'false') args.push(option);
 
-  // The refused-store line in the player's language (the address's, else the browser's).
+  // The refused-store line (a private window, no quota) in the player's language: the
+  // address's, else the browser's.
   const refused = {
-    en: 'Progress cannot be saved in this browser (private mode or no storage space); the game plays on.',
-    zh: '此浏览器无法保存进度（隐私模式或存储空间不足），游戏照常进行。',
-    ar: 'لا يمكن حفظ التقدم في هذا المتصفح (وضع خاص أو لا توجد مساحة تخزين)، وتستمر اللعبة.',
-    id: 'Kemajuan tidak dapat disimpan di browser ini (mode pribadi atau ruang penyimpanan habis); permainan tetap berjalan.',
-    pt: 'O progresso não pode ser salvo neste navegador (modo privado ou sem espaço); o jogo continua.',
+    en: 'This browser cannot keep progress; the game plays on.',
+    zh: '此浏览器无法保存进度，游戏照常进行。',
+    ar: 'لا يستطيع هذا المتصفح حفظ التقدم، وتستمر اللعبة.',
+    id: 'Browser ini tidak dapat menyimpan kemajuan; permainan tetap berjalan.',
+    pt: 'Este navegador não guarda o progresso; o jogo continua.',
   };
   const names = { english: 'en', chinese: 'zh', arabic: 'ar', indonesian: 'id', portuguese: 'pt' };
   function language() {
