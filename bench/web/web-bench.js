@@ -80,7 +80,7 @@ function downloadBytes() {
   await browser.close();
   server.kill();
   const native = JSON.parse(execFileSync(path.join(root, 'build', 'default', 'bench', 'skylanes_bench'),
-    ['--benchmark_filter=^BM_LevelFrameAt/720/1280$', '--benchmark_repetitions=3', '--benchmark_format=json'],
+    ['--benchmark_filter=^BM_LevelFrameAt/720/1280', '--benchmark_repetitions=3', '--benchmark_format=json'],
     { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen' } }));
   const nativeMs = median(native.benchmarks.filter((b) => !b.aggregate_name).map((b) => b.real_time));
   const bytes = downloadBytes();
