@@ -159,6 +159,25 @@ async function playthrough(browser, url, name, contextOptions) {
   check(byPath['Canvas/HUD/LevelNumber'] && byPath['Canvas/HUD/LevelNumber'].text === '2', 'after a reload level 2 is still there');
   check(byPath['Canvas/HUD/Coin'] && byPath['Canvas/HUD/Coin'].text === coins, `after a reload the ${coins} coins are still there`);
   check(!byPath['Canvas/DailyPanel/DailyLotteryPanel'], 'after a reload the daily reward is not offered again');
+
+  // Turned sideways, the canvas follows at the same pixel ratio and the layout follows it.
+  const before = contextOptions.viewport;
+  await page.setViewportSize({ width: before.height, height: before.width });
+  let canvas = [0, 0];
+  for (let t = 0; t < 50; t++) {
+    canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    if (canvas[0] > canvas[1] === before.height > before.width) break;
+    await sleep(100);
+  }
+  await sleep(500);
+  ({ byPath } = await items(page));
+  await shot('7-turned');
+  const ratio2 = contextOptions.deviceScaleFactor || 1;
+  check(canvas[0] === before.height * ratio2 && canvas[1] === before.width * ratio2,
+        `turned, the canvas is ${canvas[0]}x${canvas[1]} device pixels`);
+  const coin = byPath['Canvas/HUD/Coin'];
+  check(coin && coin.rect.x + coin.rect.width <= canvas[0] && coin.rect.y + coin.rect.height <= canvas[1],
+        'turned, the interface is laid out inside the new canvas');
   await context.close();
 }
 
