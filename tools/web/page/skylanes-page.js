@@ -73,7 +73,8 @@
   for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
     document.addEventListener(type, function (e) { e.preventDefault(); });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
-  // Browsers start sound only after a touch: the canvas takes the focus at the first one.
+  // The canvas takes the keys (Esc, F9, F11, F12) from the first touch on; the same touch lets
+  // the browser start the sound (SDL resumes its audio context then).
   canvas.addEventListener('pointerdown', function () { canvas.focus(); }, { once: true });
 
   window.Module = {
