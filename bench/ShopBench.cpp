@@ -80,6 +80,15 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Args({540, 1080})->Args({720, 1280})->Args({1080, 2160})->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same frame at the browser benchmark's size (bench/web/web-bench.js runs both side by side).
+void BM_LevelFrameAt(benchmark::State& state) {
+  auto window = openBenchWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
+  if (!window) return;
+  Level level(*window);
+  for (auto _ : state) level.frame();
+}
+BENCHMARK(BM_LevelFrameAt)->Args({720, 1280})->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Every iteration opens the shop (timed: the frame that shows it) and closes it (not timed).
 // range(0) 1: the shop was opened once before timing; 0: a fresh level per iteration, so the
 // first opening of a run is what is measured, after the program's first second (its pictures

@@ -1,5 +1,9 @@
 # Every library the game uses, found once. Debian package names are in
 # tools/debian-packages.txt.
+if(EMSCRIPTEN)  # the browser build has its own (cmake/WebDependencies.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -52,6 +52,25 @@ CLI::App* addCommand(CLI::App& parent, std::string_view name) {
   throw std::logic_error("no command " + std::string(name) + " in the table");
 }
 
+int languageIndex(const std::string& text) {
+  static constexpr const char* kCodes[] = {"en", "zh", "ar", "id", "pt"};
+  static constexpr const char* kNames[] = {"english", "chinese", "arabic", "indonesian", "portuguese"};
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (int i = 0; i < 5; ++i)
+    if (lower == kCodes[i] || lower == kNames[i]) return i;
+  return -1;
+}
+
+CLI::Validator language() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (languageIndex(text) >= 0) return {};
+        return "must be English, Chinese, Arabic, Indonesian or Portuguese (or en, zh, ar, id, pt) (got " + quotedCut(text) + ")";
+      },
+      "");
+}
+
 int parse(CLI::App& app, int argc, char** argv) {
   // The manual page is written from this same table when the program is built (skylanes.6).
   bool manual = false;

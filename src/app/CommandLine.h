@@ -17,6 +17,11 @@ constexpr int kBadCommandLine = 2;
 
 // The table's check of a value, as CLI11 runs it: "--level must be a whole number from 1 to ...".
 CLI::Validator validator(const ValueCheck& check);
+// One of the five interface languages, by name or code: "English" or "en", "Chinese" or "zh",
+// "Arabic" or "ar", "Indonesian" or "id", "Portuguese" or "pt" (any case).
+CLI::Validator language();
+// The language's index as the game stores it (0 English ... 4 Portuguese); -1 when unknown.
+int languageIndex(const std::string& text);
 
 // The table's option `name` of `command` (the subcommand's full name, empty for the program's
 // own), bound to `value`, with its help and its check.

@@ -19,6 +19,7 @@
 #include "app/CommandLine.h"
 #include "app/Interrupt.h"
 #include "backends/headless/HeadlessRunner.h"
+#include "backends/sdl/Host.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/WindowOptions.h"
 #include "backends/sdl/WindowedRunner.h"
@@ -92,6 +93,7 @@ struct Options {
   std::optional<int> coins;
   std::optional<int> keys;
   std::string now;  // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
+  std::string language;  // --language: stored as the interface's language before the game starts
   bool offline = false;
   float adFill = 1.0f;
   std::string levels;  // --levels DIR: its level files instead of the shipped ones
@@ -99,14 +101,6 @@ struct Options {
   std::shared_ptr<sky::solver::BackgroundProver> autoplayPlans;  // proving the levels beside the game
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
-
-// A screen to open a window on: X11, Wayland, or a video driver chosen on purpose (such
-// as SDL's offscreen one); SDL would otherwise fall back to an invisible window.
-bool hasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-    if (const char* v = std::getenv(name); v && *v) return true;
-  return false;
-}
 
 // "LevelNum" and "LoadLevel" as if n - 1 levels had been passed (as a skip would write them).
 void startAtLevel(sky::World& world, int n) {
@@ -207,6 +201,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   sky::Services sv;
   sv.log = std::move(log);
   sv.stores = sky::Stores::open(s.dataDir, *sv.log, o.folderLocked);
+  if (!o.headless) sky::host::keepStores(*sv.stores);  // the page copies each write to IndexedDB
   sv.clock = setClock ? std::move(setClock) : std::make_unique<sky::SystemClock>();
   sv.random = std::make_unique<sky::Random>(o.seed ? *o.seed : sky::Random::freshSeed());
   sv.device = std::make_unique<sky::Device>();
@@ -235,6 +230,8 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
   if (o.level > 0) startAtLevel(world, o.level);
   if (o.coins) sky::keys::write(world.settings(), sky::keys::AllCoin, *o.coins);
   if (o.keys) sky::keys::write(world.settings(), sky::keys::AllKey, *o.keys);
+  if (!o.language.empty())
+    sky::keys::write(world.settings(), sky::keys::CurrentLanguage, sky::cli::languageIndex(o.language));
   // The window keeps the latest attempt for F9; --record keeps the whole run.
   if (!o.record.empty() || !o.headless) {
     const sky::AdSettings ads{o.adFill, o.offline};
@@ -403,7 +400,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   if (!loadScript(o, width, height, script, replay)) return 2;
   proveForAutoplay(o, width, height);
   const sky::TouchScript* finger = script ? &*script : nullptr;
-  if (!o.headless && !hasDisplay()) {
+  if (!o.headless && !sky::host::hasScreen()) {
     std::cerr << "skylanes: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "run with --headless, or under xvfb-run\n";
     return 1;
@@ -412,8 +409,8 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   if (o.headless) return runHeadless(o, *makeSession(o, width, height, finger, replay));
 
   // Opening the window takes about a tenth of a second on the main thread (SDL wants it
-  // there); the game is made on a second thread meanwhile.
-  auto making = std::async(std::launch::async,
+  // there); the game is made on a second thread meanwhile, where the host allows it.
+  auto making = std::async(sky::host::makesGameBesideWindow() ? std::launch::async : std::launch::deferred,
                            [&o, width, height, finger, &replay] { return makeSession(o, width, height, finger, replay); });
   sky::WindowOptions w;
   w.width = width;
@@ -458,6 +455,9 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     w.onPress = [&demo](sky::PointerSource& player) { demo->handOver(player); };
   }
   w.log = [&world](const std::string& line) { world.log().info(line); };
+  sky::host::publishInterface([&world] {
+    return sky::reportInterface(world).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  });
   // Textures of every picture are made ahead, one a frame, as the prefetch below makes them.
   w.onRendererReady = [&session](sky::GlRenderer& renderer) {
     if (session->pictures) renderer.warmPictures(session->pictures->names());
@@ -490,7 +490,9 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
     return false;
   };
   w.onSaveReplay = [&session] {  // F9
-    if (session->recorder) sky::saveAttempt(*session->recorder, session->dataDir, session->world->log());
+    if (!session->recorder) return;
+    if (const auto saved = sky::saveAttempt(*session->recorder, session->dataDir, session->world->log()))
+      sky::host::offerFile(*saved);
   };
   const sky::WindowedResult r = sky::runWindowed(world, *window, w);
   if (!r.error.empty()) std::cerr << r.error << "\n";
@@ -527,6 +529,7 @@ int main(int argc, char** argv) {
   add(app, o.coins, "--coins");
   add(app, o.keys, "--keys");
   add(app, o.now, "--now");
+  add(app, o.language, "--language")->check(sky::cli::language());
   addFlag(app, o.offline, "--offline");
   add(app, o.adFill, "--ad-fill");
   addFlag(app, o.autoplay, "--autoplay");

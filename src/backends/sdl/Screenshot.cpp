@@ -1,6 +1,6 @@
 #include "backends/sdl/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 #include <stb_image.h>
 #include <stb_image_write.h>
 

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <epoxy/gl.h>
 
 #include "backends/sdl/X11WindowTitle.h"
+#include "backends/sdl/gl/GlApi.h"
 #include "engine/render/Bitmap.h"
 
 namespace sky {
@@ -14,9 +14,10 @@ namespace {
 
 void requestContext(int samples) {
   SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, glapi::kMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, glapi::kMinorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      glapi::kEmbedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -59,7 +60,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string
   if (settings.minimumWidth > 0 || settings.minimumHeight > 0)
     SDL_SetWindowMinimumSize(w->window_, std::max(settings.minimumWidth, 1), std::max(settings.minimumHeight, 1));
   SDL_GL_MakeCurrent(w->window_, w->context_);
-  if (epoxy_gl_version() < 33) {
+  if (!glapi::versionEnough()) {
     error = "the OpenGL driver offers less than version 3.3; run with --headless";
     return nullptr;
   }

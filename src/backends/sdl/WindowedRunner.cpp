@@ -6,6 +6,8 @@
 #include <string>
 #include <exception>
 
+#include "backends/sdl/FramePacing.h"
+#include "backends/sdl/Host.h"
 #include "backends/sdl/Screenshot.h"
 #include "backends/sdl/SdlPointerSource.h"
 #include "backends/sdl/SdlWindow.h"
@@ -35,16 +37,6 @@ double refreshInterval(SDL_Window* window) {
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30)
     return 1.0 / mode.refresh_rate;
   return 1.0 / 60.0;
-}
-
-// Waits until `deadline` on the performance counter: sleeps most of it, spins the last bit.
-void waitUntil(Uint64 deadline, Uint64 frequency) {
-  for (;;) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now >= deadline) return;
-    const double left = static_cast<double>(deadline - now) / static_cast<double>(frequency);
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000.0));
-  }
 }
 
 // Keeps the world's pointer and vibration hook as they were, whatever happens.
@@ -180,6 +172,7 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
       const bool saved = Screenshot::writePng(Screenshot::capture(dw, dh), path, &problem);
       if (!saved && !saveNow) result = {1, "skylanes: " + problem};
       if (saveNow && options.log) options.log(saved ? "screenshot saved to " + path : problem);
+      if (saveNow && saved) host::offerFile(path);
       saveNow = false;
     }
     window.present();
@@ -189,8 +182,7 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
     }
     if (options.onFrameShown) options.onFrameShown();
     if (lastFrame) running = false;
-    // Vsync paces a real display; without one (or when it does not block) keep the same beat.
-    waitUntil(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
+    waitForNextFrame(frameStart + static_cast<Uint64>(interval * static_cast<double>(frequency)), frequency);
   }
   return result;
 }

@@ -311,6 +311,19 @@ void Database::use(sqlite3* db, bool onFile) {
   connection_.db = db;
   ++connection_.generation;  // every statement prepares again on its next use
   path_ = onFile ? file_ : std::filesystem::path(kInMemory);
+  if (committed_) watchCommits();
+}
+
+void Database::watchCommits() {
+  // SQLite calls the write-ahead log's hook after each commit, its lock released.
+  sqlite3_wal_hook(
+      connection_.db,
+      committed_ ? +[](void* self, sqlite3*, const char*, int) {
+        static_cast<Database*>(self)->committed_();
+        return SQLITE_OK;
+      }
+                 : nullptr,
+      this);
 }
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, Log& log, bool mayWrite) {
@@ -420,6 +433,12 @@ void Database::checkpoint() {
     log_.warn("Database checkpoint failed ({}); the write-ahead log keeps the data until the next one",
               sqlite3_errmsg(connection_.db));
   }
+  if (committed_) committed_();
+}
+
+void Database::onCommitted(std::function<void()> listener) {
+  committed_ = std::move(listener);
+  watchCommits();
 }
 
 }  // namespace sky

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class Database {
   // Copies the write-ahead log into the database file without waiting for readers; while the
   // run is kept in memory, tries to write it back to the file instead.
   void checkpoint();
+  // Called after each committed write and each checkpoint, once the files hold it (a
+  // browser's page copies them to its lasting storage then); unset: nothing is called.
+  void onCommitted(std::function<void()> listener);
 
   // A write to the file failed: from now on the run is kept in a copy in memory. True when the
   // caller should write again (to the copy); false when it was already there.
@@ -49,6 +53,7 @@ class Database {
  private:
   Database(sqlite3* db, std::filesystem::path file, Log& log);
   void use(sqlite3* db, bool onFile);
+  void watchCommits();  // the commit listener on the connection in use
   bool writeBack();
 
   Connection connection_;  // the statements' connection: the file's, or the copy in memory
@@ -57,6 +62,7 @@ class Database {
   bool saving_ = true;
   bool mayWriteBack_ = false;  // the copy holds everything the file held, and the file may be written
   Log& log_;
+  std::function<void()> committed_;
 };
 
 }  // namespace sky

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/store/Database.h"
 #include "engine/store/SaveStore.h"
@@ -27,6 +29,8 @@ class Stores {
 
   // Folds the write-ahead log into the file; call at scene load, never inside a play frame.
   void checkpoint();
+  // Called after each committed write to either store, and after each checkpoint.
+  void onCommitted(std::function<void()> listener) { database_->onCommitted(std::move(listener)); }
   // The database file, or ":memory:".
   const std::filesystem::path& path() const { return database_->path(); }
   // Whether progress reaches the data folder now; false while it is kept in memory only.

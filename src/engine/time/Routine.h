@@ -36,11 +36,15 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+      // The awaiting routine goes on from here (resumed, not handed back: WebAssembly
+      // without tail calls, as in the browser build, has no symmetric transfer).
+      void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
         promise_type& p = h.promise();
-        if (p.continuation) return p.continuation;
-        if (p.state) p.state->done = true;
-        return std::noop_coroutine();
+        if (p.continuation) {
+          p.continuation.resume();
+        } else if (p.state) {
+          p.state->done = true;
+        }
       }
       void await_resume() noexcept {}
     };
@@ -74,10 +78,10 @@ class Routine {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+    void await_suspend(std::coroutine_handle<P> parent) noexcept {
       child.promise().state = parent.promise().state;
       child.promise().continuation = parent;
-      return child;
+      child.resume();  // nothing of this awaiter is used after: the parent may be done by then
     }
     void await_resume() const {
       if (child && child.promise().state && child.promise().state->error)

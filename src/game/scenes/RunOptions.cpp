@@ -125,6 +125,10 @@ const std::vector<RunOption>& runOptions() {
        "Start the game's clock at this local date-time (years 1900 to 2199); it then runs at real speed (headless: "
        "at the run's speed)",
        {Kind::DateTime, 0, 0, {}, {}}, "now"},
+      {{}, "--language", "LANGUAGE",
+       "Interface language: English, Chinese, Arabic, Indonesian or Portuguese (or en, zh, ar, id, pt), stored "
+       "before the game starts",
+       kNone, {}},
       {{}, "--offline", {}, "No network: adverts never load", kNone, {}},
       {{}, "--ad-fill", "NUMBER", "Chance that an advert load is filled (0 to 1, default 1)", {Kind::Number, 0, 1, {}, {}},
        "ad-fill"},

@@ -176,5 +176,24 @@ TEST_F(DatabaseTest, AFailedWriteLogsOneLineAndTheRunKeepsItUntilTheFileTakesIt)
   EXPECT_EQ(Stores::open(dir_.path(), *log_)->settings().getInt("AllCoin"), 12);
 }
 
+// The browser's page copies the files to lasting storage when told a write is done: each
+// write of either store tells it once, when another connection can already read the value.
+TEST_F(DatabaseTest, EachCommittedWriteAndCheckpointIsReportedOnceTheFileHoldsIt) {
+  auto stores = Stores::open(dir_.path(), *log_);
+  std::vector<int> seenByAnotherReader;
+  stores->onCommitted([&] {
+    seenByAnotherReader.push_back(Stores::open(dir_.path(), *log_)->settings().getInt("AllCoin", -1));
+  });
+  stores->settings().setInt("AllCoin", 40);
+  stores->settings().setInt("AllCoin", 55);
+  stores->saves().saveIntArray("Missions", {1, 2});
+  EXPECT_EQ(seenByAnotherReader, (std::vector<int>{40, 55, 55}));
+  stores->checkpoint();
+  EXPECT_EQ(seenByAnotherReader.size(), 4u);
+  stores->onCommitted(nullptr);
+  stores->settings().setInt("AllCoin", 60);
+  EXPECT_EQ(seenByAnotherReader.size(), 4u);
+}
+
 }  // namespace
 }  // namespace sky

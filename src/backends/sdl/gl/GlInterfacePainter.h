@@ -2,7 +2,7 @@
 // rectangles when a picture is missing), fills, and labels from the text service.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,7 @@
 // Vertex buffers of the procedural meshes, built once for each kind and size in use.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <map>
 #include <tuple>

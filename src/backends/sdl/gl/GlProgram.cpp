@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "backends/sdl/gl/GlProgramCache.h"
 
@@ -9,8 +10,10 @@ namespace sky {
 
 namespace {
 
-GLuint compile(GLenum kind, const char* source) {
+GLuint compile(GLenum kind, const char* body) {
   const GLuint shader = glCreateShader(kind);
+  const std::string text = glapi::shaderSource(body);
+  const char* source = text.c_str();
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = 0;

@@ -1,7 +1,7 @@
 // One linked GLSL program and its uniforms by name.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <string>
 #include <unordered_map>

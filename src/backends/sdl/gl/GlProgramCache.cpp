@@ -40,6 +40,7 @@ std::vector<char> readWhole(const std::filesystem::path& file) {
 }  // namespace
 
 GlProgramCache::GlProgramCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+  if (glapi::kEmbedded) folder_.clear();  // WebGL has no program binaries
   if (!folder_.empty()) driver_ = glString(GL_VENDOR) + "|" + glString(GL_RENDERER) + "|" + glString(GL_VERSION);
 }
 

@@ -3,7 +3,7 @@
 // of a run costs several milliseconds before anything can be drawn.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "backends/sdl/gl/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // particles and the interface all go through it.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <vector>
 

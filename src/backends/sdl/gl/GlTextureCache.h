@@ -2,7 +2,7 @@
 // are dropped.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "backends/sdl/gl/GlApi.h"
 
 #include <cstdint>
 #include <unordered_map>

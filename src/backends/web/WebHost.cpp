@@ -1,0 +1,54 @@
+// The page as the program's host: the stores' folder is IndexedDB's (the page mounted it and
+// read it back before the program started), copied back after each committed write; the
+// page's script (tools/web/page/skylanes-page.js) does the copying and the downloads.
+#include "backends/sdl/Host.h"
+
+#include <emscripten.h>
+#include <emscripten/threading.h>
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "backends/web/WebHost.h"
+#include "engine/store/Stores.h"
+
+namespace {
+std::atomic<bool> savesPending{false};
+std::function<std::string()> interfaceReport;
+std::string lastReport;
+}  // namespace
+
+// The page's scripts: Module.ccall('skylanes_interface', 'string') between two frames.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skylanes_interface() {
+  lastReport = interfaceReport ? interfaceReport() : "{}";
+  return lastReport.c_str();
+}
+
+namespace sky::host {
+
+bool hasScreen() { return true; }
+
+bool makesGameBesideWindow() { return false; }
+
+void keepStores(Stores& stores) {
+  stores.onCommitted([] {
+    if (emscripten_is_main_runtime_thread())
+      EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
+    else
+      savesPending = true;  // the thread that makes the game: copied at the next frame, on the page's thread
+  });
+}
+
+void offerFile(const std::filesystem::path& file) {
+  const std::string path = file.string();
+  MAIN_THREAD_EM_ASM({ if (Module.skylanesOfferFile) Module.skylanesOfferFile(UTF8ToString($0)); }, path.c_str());
+}
+
+void keepPendingSaves() {
+  if (savesPending.exchange(false)) EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
+}
+
+void publishInterface(std::function<std::string()> report) { interfaceReport = std::move(report); }
+
+}  // namespace sky::host

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The browser test (browser.js) with npm's playwright-core, installed once into build/web-node.
+#   browser.sh SITE_DIR NATIVE_PROGRAM ARTIFACTS_DIR [--refused]
+set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+modules="$HERE/../../../build/web-node"
+version=1.66.1
+if [ "$(cat "$modules/.installed" 2>/dev/null)" != "$version" ]; then
+  mkdir -p "$modules"
+  (cd "$modules" && npm install --no-audit --no-fund --silent "playwright-core@$version" >&2)
+  echo "$version" > "$modules/.installed"
+fi
+SKYLANES_NODE_MODULES="$(cd "$modules" && pwd)/node_modules" exec node "$HERE/browser.js" "$@"
