@@ -143,7 +143,10 @@ async function playthrough(browser, url, name, contextOptions) {
     if (Number(coins) > Number(coinsBefore)) break;
     await sleep(100);
   }
+  // The total counts up to the stored balance (0.6 s): read it once it has settled.
   await sleep(1000);
+  ({ byPath } = await items(page));
+  coins = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : coins;
   await shot('5-won');
   check(Number(coins) > Number(coinsBefore), `the drag won level 1: ${coinsBefore} coins became ${coins}`);
   const syncs = await page.evaluate(() => Module.skylanesPage.syncs);
