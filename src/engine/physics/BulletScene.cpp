@@ -685,6 +685,15 @@ void BulletScene::gatherContacts(std::vector<ContactPair>& touching, std::vector
   }
 }
 
+void BulletScene::forgetSweeps(const GameObject& object) {
+  for (auto& e : colliders_)
+    for (const GameObject* at = &e->collider->gameObject(); at; at = at->parent())
+      if (at == &object) {
+        e->hasStepPose = false;
+        break;
+      }
+}
+
 void BulletScene::endStep() {
   for (auto& e : colliders_) {
     if (!e->inWorld) continue;

@@ -57,6 +57,8 @@ class BulletScene {
   void gatherContacts(std::vector<ContactPair>& touching, std::vector<ContactPair>& crossed);
   // Remembers where every collider is, as the start of the next step's sweeps.
   void endStep();
+  // The colliders of `object` and below it start the next step with no sweep behind them.
+  void forgetSweeps(const GameObject& object);
   std::optional<RaycastHit> raycast(const Vec3& from, const Vec3& direction, float maxDistance, LayerMask mask);
 
   // The object a collision report names for `collider`: its body's object, else its own.

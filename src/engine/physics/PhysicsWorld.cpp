@@ -54,6 +54,8 @@ SphereCollider& PhysicsWorld::addSphereCollider(GameObject& object, const Sphere
   return object.addComponent<SphereCollider>(def);
 }
 
+void PhysicsWorld::teleported(const GameObject& object) { scene_->forgetSweeps(object); }
+
 Vec3 PhysicsWorld::gravity() const { return scene_->gravity(); }
 
 void PhysicsWorld::setGravity(const Vec3& gravity) { scene_->setGravity(gravity); }

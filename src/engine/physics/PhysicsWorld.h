@@ -49,6 +49,10 @@ class PhysicsWorld : public FrameSystem {
   SphereCollider& addSphereCollider(GameObject& object);
   SphereCollider& addSphereCollider(GameObject& object, const SphereColliderDef& def);
 
+  // The object (and what hangs below it) was put somewhere, not moved there: the next step
+  // looks for nothing it would have met on the way (a fast mover's sweep), only where it is.
+  void teleported(const GameObject& object);
+
   // World units per second squared; (0, -9.81, 0) unless set.
   Vec3 gravity() const;
   void setGravity(const Vec3& gravity);

@@ -88,6 +88,7 @@ bool Line::touchDownPart() {
       move->tweener.pause();
       entry->transform().setPosition(move->initialPosition);
       entry->transform().setRotation(move->initialRotation);
+      world().physics().teleported(*entry);  // put back, not flown back: it meets nothing on the way
       move->presentPointNum = 0;
     }
   }

@@ -264,6 +264,32 @@ TEST(Physics, AFastThinMoverNeverTunnelsThroughAThinWall) {
   }
 }
 
+// Put back at its start while another is put back at its own (the flights frozen at a touch):
+// a mover said to be teleported meets nothing on the way, only where it now is. Moved the same
+// way as a fast mover, the sweep would report a meeting that never happened.
+TEST(Physics, ATeleportedMoverMeetsNothingOnTheWay) {
+  for (const bool said : {false, true}) {
+    SCOPED_TRACE(said ? "said to be teleported" : "moved");
+    World w;
+    Journal log;
+    GameObject& a = ball(w, "a", {0, 0, 0}, 0.5f, BodyKind::Kinematic, &log);
+    GameObject& b = ball(w, "b", {10, 0, 0}, 0.5f, BodyKind::Kinematic, &log);
+    HeadlessRunner run(w, 50);
+    run.runFrames(2);
+    a.transform().setPosition({3, 0, 0});    // across where b now goes
+    b.transform().setPosition({1.5f, 0, 0});  // 1.5 from a's new place: apart
+    if (said) {
+      w.physics().teleported(a);
+      w.physics().teleported(b);
+    }
+    run.runFrames(2);
+    if (said)
+      EXPECT_TRUE(log.empty());
+    else
+      EXPECT_FALSE(log.empty()) << "the fast mover's sweep no longer sees what it crossed";
+  }
+}
+
 // Far more touching pairs than Bullet's pools are made to hold: each still begins, and each ends.
 TEST(Physics, PairsBeyondBulletsPoolsStillBeginAndEnd) {
   World w;
