@@ -82,7 +82,8 @@ const HudItem kSideHud[] = {
 
 // The first level's hints, at points of the field (x, z): the hand over the path just
 // ahead of the plane, the drawing hint below the plane, the missile and UFO notes in the
-// open middle of the field, between the plane and its strip (4.5 to 7.5), not across it.
+// open middle of the field, between the plane and its strip (4.5 to 7.5), not across it, and
+// far enough apart for three lines each in a narrow window.
 struct FieldItem {
   const char* path;
   Vec2 point;
@@ -91,8 +92,8 @@ struct FieldItem {
 const FieldItem kGuide[] = {
     {"GuidePanel/Hand", {0.8f, -4.2f}, {150, 150}},
     {"GuidePanel/Tip", {0.0f, -8.5f}, {900, 120}},
-    {"GuidePanel/MissileTip", {0.0f, 2.2f}, {900, 120}},
-    {"GuidePanel/UfoTip", {0.0f, 0.3f}, {900, 120}},
+    {"GuidePanel/MissileTip", {0.0f, 3.0f}, {900, 120}},
+    {"GuidePanel/UfoTip", {0.0f, -0.1f}, {900, 120}},
 };
 
 // The home panel's name, play button, "tap to play" and the endless buttons, top to bottom: their sizes and where
