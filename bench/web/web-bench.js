@@ -1,8 +1,11 @@
 // The browser version's figures, side by side with the native program's, in one run:
 //   - load to first frame in headless Chromium on software GL (SwiftShader), fresh profile;
-//   - a level frame at 720x1280 in the page (the frame loop's own work per animation frame, and
-//     the frames a second the page holds) next to BM_LevelFrameAt/720/1280 of the native
-//     benchmarks (a whole frame until glFinish on Mesa's llvmpipe);
+//   - a level frame at 720x1280 in the page, with Chromium drawing WebGL on SwiftShader (its own
+//     software GL) and on Mesa's llvmpipe through ANGLE's EGL back end (the native program's
+//     software GL): the frames a second the page holds, and each frame's work until it is
+//     drawn (the frame loop's steps and drawing, and the GPU process drawing it: a pixel read back), next to
+//     BM_LevelFrameAt/720/1280 of the native benchmarks (a whole frame until glFinish on
+//     llvmpipe);
 //   - everything the page downloads, compressed as served.
 //   node bench/web/web-bench.js     (after tools/web/build.sh and the default build)
 'use strict';
@@ -35,21 +38,29 @@ async function firstFrame(browser, url) {
   return at - started;
 }
 
-async function levelFrames(browser, url, width, height) {
+async function levelFrames(browser, url, width, height, finish) {
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
   // Each animation frame resumes the program's frame loop inside its callback: the callback's
-  // length is the frame's work in the page (steps, drawing submitted).
-  await context.addInitScript(() => {
+  // length is the frame's work in the page (steps, drawing submitted). With `finish`, the
+  // callback also waits for WebGL to have drawn the frame (a pixel read back), as the native
+  // figure waits for glFinish; that wait holds the page back, so the frames a second are counted without it.
+  await context.addInitScript((finish) => {
     window.frameWork = [];
     window.frameStarts = [];
     const raf = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (cb) => raf((t) => {
       const s = performance.now();
       cb(t);
+      if (finish) {
+        const canvas = document.querySelector('canvas');
+        const gl = canvas && canvas.getContext('webgl2');
+        // WebGL's finish() does not wait for Chromium's GPU process; reading a pixel does.
+        if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+      }
       window.frameWork.push(performance.now() - s);
       window.frameStarts.push(s);
     });
-  });
+  }, finish);
   const page = await context.newPage();
   await page.goto(url + '?seed=1&level=1');
   await sleep(8000);  // past the start-up scene: level 1 under the daily reward
@@ -70,14 +81,27 @@ function downloadBytes() {
   return { br, gz, raw };
 }
 
+const swiftShader = ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'];
+const llvmpipe = ['--no-sandbox', '--use-angle=gl-egl', '--ignore-gpu-blocklist'];
+
+async function inBrowser(args, work) {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+  try { return await work(browser); } finally { await browser.close(); }
+}
+
 (async () => {
   const { server, url } = await serve();
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'] });
   const loads = [];
-  for (let i = 0; i < 3; i++) loads.push(await firstFrame(browser, url));
-  const page720 = await levelFrames(browser, url, 720, 1280);
-  await browser.close();
+  const pages = {};
+  await inBrowser(swiftShader, async (browser) => {
+    for (let i = 0; i < 3; i++) loads.push(await firstFrame(browser, url));
+    pages.swiftShader = { held: await levelFrames(browser, url, 720, 1280, false),
+                          finished: await levelFrames(browser, url, 720, 1280, true) };
+  });
+  await inBrowser(llvmpipe, async (browser) => {
+    pages.llvmpipe = { held: await levelFrames(browser, url, 720, 1280, false),
+                       finished: await levelFrames(browser, url, 720, 1280, true) };
+  });
   server.kill();
   const native = JSON.parse(execFileSync(path.join(root, 'build', 'default', 'bench', 'skylanes_bench'),
     ['--benchmark_filter=^BM_LevelFrameAt/720/1280', '--benchmark_repetitions=3', '--benchmark_format=json'],
@@ -86,8 +110,12 @@ function downloadBytes() {
   const bytes = downloadBytes();
   const mib = (n) => (n / 1048576).toFixed(2) + ' MiB';
   console.log(`load to first frame (headless Chromium, SwiftShader): median ${median(loads)} ms of ${loads.join(', ')} ms`);
-  console.log(`level 1 frame at 720x1280: page ${page720.workMs.toFixed(2)} ms of work a frame, ${page720.fps.toFixed(1)} ` +
-              `frames a second; native ${nativeMs.toFixed(2)} ms a frame (BM_LevelFrameAt, until glFinish, llvmpipe), ` +
-              `${(1000 / nativeMs).toFixed(0)} frames a second possible`);
+  console.log(`level 1 frame at 720x1280, native: ${nativeMs.toFixed(2)} ms a frame (BM_LevelFrameAt, until glFinish, ` +
+              `llvmpipe), ${(1000 / nativeMs).toFixed(0)} frames a second possible`);
+  for (const [gl, p] of Object.entries(pages)) {
+    console.log(`level 1 frame at 720x1280, page on ${gl}: ${p.held.fps.toFixed(1)} frames a second held ` +
+                `(${p.held.workMs.toFixed(2)} ms of work a frame); ${p.finished.workMs.toFixed(2)} ms a frame until ` +
+                `drawn (a pixel read back), ${(p.finished.workMs / nativeMs).toFixed(2)} x native`);
+  }
   console.log(`downloads: ${mib(bytes.br)} as brotli, ${mib(bytes.gz)} as gzip, ${mib(bytes.raw)} uncompressed`);
 })().catch((e) => { console.error(e); process.exit(1); });

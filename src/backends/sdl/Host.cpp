@@ -14,6 +14,8 @@ bool makesGameBesideWindow() { return true; }
 
 void keepStores(Stores&) {}
 
+void settleSaves() {}
+
 void offerFile(const std::filesystem::path&) {}
 
 void publishInterface(std::function<std::string()>) {}

@@ -22,6 +22,10 @@ bool makesGameBesideWindow();
 // From now on each committed write of `stores` is copied to where it lasts (the page's
 // IndexedDB); on the desktop the files already are where they last.
 void keepStores(Stores& stores);
+// Before a frame is drawn: the writes its steps committed are where they last. The page waits
+// for their copy to IndexedDB, so what the player has been shown survives a killed browser;
+// on the desktop a committed write already is on disk.
+void settleSaves();
 // A file the player asked to keep, just written: the page offers it as a download.
 void offerFile(const std::filesystem::path& file);
 // What the interface shows now, as `ui show` prints it: the page hands it to its scripts (the

@@ -163,6 +163,7 @@ WindowedResult run(World& world, SdlWindow& window, const WindowOptions& options
       if (loaded) renderer.prefetchLabels(world);  // made during the new scene's start steps
       if (world.time().unscaledTime() - startedAt >= stopAfter - 1e-9 && stopAfter > 0.0 && !loaded) break;
     }
+    host::settleSaves();  // nothing is shown that a killed browser would take back
     renderer.draw(world);
 
     const bool lastFrame = stopAfter > 0.0 && world.time().unscaledTime() - startedAt >= stopAfter - 1e-9;

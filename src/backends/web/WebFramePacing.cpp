@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 EM_JS(void, skylanes_next_animation_frame, (), {
+  if (Module.skylanesPage) Module.skylanesPage.framesShown++;  // the frame just drawn is shown
   Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
 });
 

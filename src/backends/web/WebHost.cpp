@@ -1,6 +1,7 @@
 // The page as the program's host: the stores' folder is IndexedDB's (the page mounted it and
-// read it back before the program started), copied back after each committed write; the
-// page's script (tools/web/page/skylanes-page.js) does the copying and the downloads.
+// read it back before the program started), copied back after each committed write, and no
+// frame is drawn until that copy has completed; the page's script
+// (tools/web/page/skylanes-page.js) does the copying and the downloads.
 #include "backends/sdl/Host.h"
 
 #include <emscripten.h>
@@ -18,6 +19,12 @@ std::atomic<bool> savesPending{false};
 std::function<std::string()> interfaceReport;
 std::string lastReport;
 }  // namespace
+
+// The frame loop waits (Asyncify keeps its stack) until the page's copies to IndexedDB that
+// are running or asked for have completed, or failed.
+EM_JS(void, skylanes_wait_for_saves, (), {
+  Asyncify.handleSleep(function(wakeUp) { Module.skylanesWhenSavesKept(wakeUp); });
+});
 
 // The page's scripts: Module.ccall('skylanes_interface', 'string') between two frames.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* skylanes_interface() {
@@ -38,6 +45,13 @@ void keepStores(Stores& stores) {
     else
       savesPending = true;  // the thread that makes the game: copied at the next frame, on the page's thread
   });
+}
+
+void settleSaves() {
+  if (!emscripten_is_main_runtime_thread()) return;
+  keepPendingSaves();
+  if (EM_ASM_INT({ return Module.skylanesSavesInFlight && Module.skylanesSavesInFlight() ? 1 : 0; }))
+    skylanes_wait_for_saves();
 }
 
 void offerFile(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 // The page around the game: the program's arguments from the page's address, the saves kept
-// in IndexedDB (read before the program starts, written back after each committed write),
+// in IndexedDB (read before the program starts, written back after each committed write, the
+// game's next frame drawn only once that copy has completed),
 // one line on screen when the browser refuses them, files the player keeps as downloads,
 // and no scrolling, zooming, selecting or context menu while playing.
 'use strict';
@@ -38,7 +39,15 @@
     notice.style.display = 'block';
   }
 
-  const page = { savesKept: false, syncs: 0, syncing: false, again: false, firstFrame: 0 };
+  const page = { savesKept: false, syncs: 0, syncing: false, again: false, firstFrame: 0, longestSyncMs: 0,
+                 framesShown: 0 };
+  // The game's frame loop, waiting to draw until the copies it asked for have completed.
+  let waiting = [];
+  function wakeWaiting() {
+    const wake = waiting;
+    waiting = [];
+    for (const w of wake) w();
+  }
   function refuseSaves(why) {
     if (page.refused) return;
     page.refused = true;
@@ -51,12 +60,24 @@
     if (!page.savesKept) return;
     if (page.syncing) { page.again = true; return; }
     page.syncing = true;
+    const started = performance.now();
     FS.syncfs(false, function (error) {
       page.syncing = false;
-      if (error) return refuseSaves(error);
+      if (error) {
+        page.again = false;
+        refuseSaves(error);
+        return wakeWaiting();
+      }
       page.syncs++;
-      if (page.again) { page.again = false; keepSaves(); }
+      page.longestSyncMs = Math.max(page.longestSyncMs, performance.now() - started);
+      if (page.again) { page.again = false; return keepSaves(); }
+      wakeWaiting();
     });
+  }
+  function savesInFlight() { return page.savesKept && (page.syncing || page.again); }
+  function whenSavesKept(wake) {
+    if (!savesInFlight()) return wake();
+    waiting.push(wake);
   }
   function offerFile(path) {
     const bytes = FS.readFile(path);
@@ -82,6 +103,8 @@
     arguments: args,
     skylanesPage: page,
     skylanesKeepSaves: keepSaves,
+    skylanesSavesInFlight: savesInFlight,
+    skylanesWhenSavesKept: whenSavesKept,
     skylanesOfferFile: offerFile,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },

@@ -3,16 +3,21 @@
 // daily card and its prize and leave the home panel; a drag from level 1's plane to its strip
 // wins; after a reload level 2 and the coins are still there. Positions come from the game: the
 // page's interface report, and `skylanes levels show` at the canvas's own size.
-// A page whose IndexedDB is refused shows one line and still plays (--refused).
-//   node browser.js SITE_DIR NATIVE_PROGRAM ARTIFACTS_DIR [--refused]
+// A page whose IndexedDB is refused shows one line and still plays (--refused). A browser
+// killed once the win is on screen keeps the win (--killed).
+//   node browser.js SITE_DIR NATIVE_PROGRAM ARTIFACTS_DIR [--refused | --killed]
 'use strict';
 const { spawn, execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { chromium } = require(path.join(process.env.SKYLANES_NODE_MODULES, 'playwright-core'));
 
 const [site, native, artifacts] = process.argv.slice(2, 5);
 const refusedOnly = process.argv.includes('--refused');
+const killedOnly = process.argv.includes('--killed');
+// As root (CI) Chromium needs --no-sandbox; WebGL 2 is SwiftShader's without a GPU.
+const browserArgs = ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'];
 fs.mkdirSync(artifacts, { recursive: true });
 
 function serve() {
@@ -92,20 +97,8 @@ async function open(page, url, consoleLines) {
   throw new Error('no first frame within a minute; the page said:\n' + consoleLines.slice(-20).join('\n'));
 }
 
-async function playthrough(browser, url, name, contextOptions) {
-  console.log(name + ':');
-  const context = await browser.newContext(contextOptions);
-  const page = await context.newPage();
-  const lines = [];
-  page.on('console', (m) => lines.push(m.text()));
-  page.on('pageerror', (e) => lines.push('page error: ' + e.message + '\n' + e.stack));
-  const touch = !!contextOptions.hasTouch;
-  const shot = (step) => page.screenshot({ path: path.join(artifacts, `${name}-${step}.png`) });
-
-  const ms = await open(page, url, lines);
-  await shot('1-first-frame');
-  check(true, `first frame after ${ms} ms`);
-
+// From a fresh first frame: the daily card and its prize taken, the home panel left.
+async function toLevelOne(page, touch, shot) {
   const card = await waitForItem(page, 'Canvas/DailyPanel/DailyLotteryPanel/DailyLottery/Cards/Card1');
   await sleep(500);
   await tap(page, touch, await centre(page, card));
@@ -125,32 +118,54 @@ async function playthrough(browser, url, name, contextOptions) {
   }
   check(!byPath['Canvas/Home/Play'], 'the home panel was left');
   await shot('4-level-1');
+}
 
-  // Level 1's plane and strip where the game puts them at this canvas's size.
+// A drag from level 1's plane to its strip, where the game puts them at this canvas's size;
+// returns the coins before and as soon as the win has paid them (the count-up not waited for).
+async function winLevelOne(page, touch) {
   const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   const level = JSON.parse(execFileSync(native, ['levels', 'show', '1', '--size', `${size[0]}x${size[1]}`]));
   const at = (objectName) => level.objects.find((o) => o.name === objectName).window;
   const ratio = size[0] / (await page.evaluate(() => document.getElementById('canvas').clientWidth));
   const plane = at('Red 0'), strip = at('Landing');
-  ({ byPath } = await items(page));
+  let { byPath } = await items(page);
   const coinsBefore = byPath['Canvas/HUD/Coin'].text;
   await drag(page, touch, { x: plane[0] / ratio, y: plane[1] / ratio }, { x: strip[0] / ratio, y: strip[1] / ratio });
   // The win pays its coins at once (level 2 follows when the player goes on, or at a reload).
   let coins = '';
-  for (let t = 0; t < 150; t++) {
+  for (let t = 0; t < 1500; t++) {
     ({ byPath } = await items(page));
     coins = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : '';
     if (Number(coins) > Number(coinsBefore)) break;
-    await sleep(100);
+    await sleep(20);
   }
+  return { coinsBefore, coins };
+}
+
+async function playthrough(browser, url, name, contextOptions) {
+  console.log(name + ':');
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('page error: ' + e.message + '\n' + e.stack));
+  const touch = !!contextOptions.hasTouch;
+  const shot = (step) => page.screenshot({ path: path.join(artifacts, `${name}-${step}.png`) });
+
+  const ms = await open(page, url, lines);
+  await shot('1-first-frame');
+  check(true, `first frame after ${ms} ms`);
+
+  await toLevelOne(page, touch, shot);
+  let { coinsBefore, coins } = await winLevelOne(page, touch);
   // The total counts up to the stored balance (0.6 s): read it once it has settled.
   await sleep(1000);
-  ({ byPath } = await items(page));
+  let { byPath } = await items(page);
   coins = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : coins;
   await shot('5-won');
   check(Number(coins) > Number(coinsBefore), `the drag won level 1: ${coinsBefore} coins became ${coins}`);
-  const syncs = await page.evaluate(() => Module.skylanesPage.syncs);
-  check(syncs > 0, `the saves were copied to IndexedDB (${syncs} copies)`);
+  const { syncs, longestSyncMs } = await page.evaluate(() => Module.skylanesPage);
+  check(syncs > 0, `the saves were copied to IndexedDB (${syncs} copies, the slowest ${Math.round(longestSyncMs)} ms)`);
   await sleep(500);  // the last copy completes
 
   lines.length = 0;
@@ -184,6 +199,67 @@ async function playthrough(browser, url, name, contextOptions) {
   await context.close();
 }
 
+// The browser killed as soon as the frame showing level 1's win is on screen, its copy to
+// IndexedDB slowed to 6 s (as a busy disk would): started again on the same profile, the
+// win, its coins and level 2 are there. A copy made after the frame is shown loses them.
+async function killedBrowser(url) {
+  console.log('killed browser:');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skylanes-profile-'));
+  const launch = () => chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', headless: true, args: browserArgs,
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  try {
+    let context = await launch();
+    let page = context.pages()[0] || await context.newPage();
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    const shot = (step) => page.screenshot({ path: path.join(artifacts, `killed-${step}.png`) });
+    await open(page, url, lines);
+    await toLevelOne(page, true, shot);
+    await page.evaluate(() => {
+      const idbfs = Module.IDBFS, copy = idbfs.syncfs;
+      idbfs.syncfs = function (mount, populate, done) { setTimeout(() => copy.call(idbfs, mount, populate, done), 6000); };
+    });
+    const { coinsBefore, coins } = await winLevelOne(page, true);
+    check(Number(coins) > Number(coinsBefore), `the drag won level 1: ${coinsBefore} coins became ${coins}`);
+    // Two frames shown after the one whose step paid the coins: the player has seen the win.
+    const shownAtWin = await page.evaluate(() => Module.skylanesPage.framesShown);
+    let shown = shownAtWin;
+    for (let t = 0; t < 6000 && shown < shownAtWin + 2; t++) {
+      await sleep(5);
+      shown = await page.evaluate(() => Module.skylanesPage.framesShown);
+    }
+    check(shown >= shownAtWin + 2, `frames shown after the win: ${shown - shownAtWin}`);
+    const slowest = await page.evaluate(() => Module.skylanesPage.longestSyncMs);
+    execFileSync('pkill', ['-KILL', '-f', profile]);
+    console.log(`  (killed; the slowest copy to IndexedDB took ${Math.round(slowest)} ms)`);
+    await context.close().catch(() => {});
+    for (let t = 0; t < 50; t++) {
+      try { execFileSync('pgrep', ['-f', profile]); } catch (e) { break; }  // pgrep fails once none is left
+      await sleep(100);
+    }
+
+    context = await launch();
+    page = context.pages()[0] || await context.newPage();
+    lines.length = 0;
+    page.on('console', (m) => lines.push(m.text()));
+    await open(page, url.split('?')[0], lines);
+    await waitForItem(page, 'Canvas/HUD/LevelNumber');
+    await sleep(2500);  // the coin total counts up to the stored balance (slower in a fresh browser)
+    await shot('after-restart');
+    const { byPath } = await items(page);
+    check(byPath['Canvas/HUD/LevelNumber'] && byPath['Canvas/HUD/LevelNumber'].text === '2',
+          'after the killed browser level 2 is still there');
+    const kept = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : '';
+    // (the HUD may have shown a step of its count-up at the kill: at least that many are kept)
+    check(Number(kept) > Number(coinsBefore) && Number(kept) >= Number(coins),
+          `after the killed browser the won coins are still there: ${kept} (${coinsBefore} before the win)`);
+    await context.close();
+  } finally {
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 async function refusedStore(browser, url) {
   console.log('refused store:');
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
@@ -213,11 +289,11 @@ async function refusedStore(browser, url) {
 
 (async () => {
   const { server, url } = await serve();
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium', headless: true,
-    // As root (CI) Chromium needs --no-sandbox; WebGL 2 is SwiftShader's without a GPU.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'],
-  });
+  if (killedOnly) {
+    try { await killedBrowser(url + '?seed=1'); } finally { server.kill(); }
+    return;
+  }
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: browserArgs });
   try {
     if (refusedOnly) {
       await refusedStore(browser, url + '?seed=1');

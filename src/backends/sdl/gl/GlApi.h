@@ -17,12 +17,16 @@ namespace sky::glapi {
 inline constexpr int kMajorVersion = 3, kMinorVersion = 0;
 inline constexpr bool kEmbedded = true;  // an ES context; no program binaries in WebGL
 inline constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+// The page's compositor queues frames itself, and WebGL allows no waiting on a fence
+// (MAX_CLIENT_WAIT_TIMEOUT_WEBGL is 0): the renderer does not hold frames back there.
+inline constexpr bool kHoldsQueuedFrames = false;
 // The page's context is made as WebGL 2 or not at all.
 inline bool versionEnough() { return true; }
 #else
 inline constexpr int kMajorVersion = 3, kMinorVersion = 3;
 inline constexpr bool kEmbedded = false;
 inline constexpr const char* kPreamble = "#version 330 core\n";
+inline constexpr bool kHoldsQueuedFrames = true;
 inline bool versionEnough() { return epoxy_gl_version() >= 33; }
 #endif
 

@@ -726,7 +726,7 @@ void GlRenderer::draw(World& world) {
   d.drawOverlays();
   glDisable(GL_BLEND);
   d.endTarget();
-  d.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (glapi::kHoldsQueuedFrames) d.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace sky
