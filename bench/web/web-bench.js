@@ -2,8 +2,9 @@
 //   - load to first frame in headless Chromium on software GL (SwiftShader), fresh profile;
 //   - a level frame at 720x1280 in the page, with Chromium drawing WebGL on SwiftShader (its own
 //     software GL) and on Mesa's llvmpipe through ANGLE's EGL back end (the native program's
-//     software GL): the frames a second the page holds, and each frame's work until it is
-//     drawn (the frame loop's steps and drawing, and the GPU process drawing it: a pixel read back), next to
+//     software GL): the frames a second the page holds at the display's beat and, on
+//     llvmpipe, without it; and each frame's work until it is drawn (the frame loop's steps and
+//     drawing, and the GPU process drawing it: a pixel read back); next to
 //     BM_LevelFrameAt/720/1280 of the native benchmarks (a whole frame until glFinish on
 //     llvmpipe);
 //   - everything the page downloads, compressed as served.
@@ -102,6 +103,10 @@ async function inBrowser(args, work) {
     pages.llvmpipe = { held: await levelFrames(browser, url, 720, 1280, false),
                        finished: await levelFrames(browser, url, 720, 1280, true) };
   });
+  // Without the display's beat, the frames a second the page can hold.
+  await inBrowser([...llvmpipe, '--disable-gpu-vsync', '--disable-frame-rate-limit'], async (browser) => {
+    pages['llvmpipe, unpaced'] = { held: await levelFrames(browser, url, 720, 1280, false) };
+  });
   server.kill();
   const native = JSON.parse(execFileSync(path.join(root, 'build', 'default', 'bench', 'skylanes_bench'),
     ['--benchmark_filter=^BM_LevelFrameAt/720/1280', '--benchmark_repetitions=3', '--benchmark_format=json'],
@@ -113,9 +118,12 @@ async function inBrowser(args, work) {
   console.log(`level 1 frame at 720x1280, native: ${nativeMs.toFixed(2)} ms a frame (BM_LevelFrameAt, until glFinish, ` +
               `llvmpipe), ${(1000 / nativeMs).toFixed(0)} frames a second possible`);
   for (const [gl, p] of Object.entries(pages)) {
-    console.log(`level 1 frame at 720x1280, page on ${gl}: ${p.held.fps.toFixed(1)} frames a second held ` +
-                `(${p.held.workMs.toFixed(2)} ms of work a frame); ${p.finished.workMs.toFixed(2)} ms a frame until ` +
-                `drawn (a pixel read back), ${(p.finished.workMs / nativeMs).toFixed(2)} x native`);
+    const interval = 1000 / p.held.fps;
+    console.log(`level 1 frame at 720x1280, page on ${gl}: ${p.held.fps.toFixed(1)} frames a second held, ` +
+                `${interval.toFixed(2)} ms apart (${(interval / nativeMs).toFixed(2)} x native), ` +
+                `${p.held.workMs.toFixed(2)} ms of work a frame` +
+                (p.finished ? `; ${p.finished.workMs.toFixed(2)} ms a frame until drawn (a pixel read back), ` +
+                              `${(p.finished.workMs / nativeMs).toFixed(2)} x native` : ''));
   }
   console.log(`downloads: ${mib(bytes.br)} as brotli, ${mib(bytes.gz)} as gzip, ${mib(bytes.raw)} uncompressed`);
 })().catch((e) => { console.error(e); process.exit(1); });
