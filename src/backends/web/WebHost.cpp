@@ -39,6 +39,9 @@ bool hasScreen() { return true; }
 bool makesGameBesideWindow() { return false; }
 
 void keepStores(Stores& stores) {
+  // An fsync in the page's file system copies the folder to IndexedDB from inside SQLite,
+  // waiting there with no limit; the copy after each commit (and settleSaves) does it instead.
+  stores.leaveSyncToListener();
   stores.onCommitted([] {
     if (emscripten_is_main_runtime_thread())
       EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });

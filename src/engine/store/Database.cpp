@@ -312,6 +312,7 @@ void Database::use(sqlite3* db, bool onFile) {
   ++connection_.generation;  // every statement prepares again on its next use
   path_ = onFile ? file_ : std::filesystem::path(kInMemory);
   if (committed_) watchCommits();
+  if (!fileSync_) leaveSyncToListener();
 }
 
 void Database::watchCommits() {
@@ -434,6 +435,12 @@ void Database::checkpoint() {
               sqlite3_errmsg(connection_.db));
   }
   if (committed_) committed_();
+}
+
+void Database::leaveSyncToListener() {
+  fileSync_ = false;
+  if (int code = sqlite3_exec(connection_.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); code != SQLITE_OK)
+    log_.warn("Database sync setting failed ({}); files are still synced", sqlite3_errmsg(connection_.db));
 }
 
 void Database::onCommitted(std::function<void()> listener) {

@@ -39,6 +39,10 @@ class Database {
   // Called after each committed write and each checkpoint, once the files hold it (a
   // browser's page copies them to its lasting storage then); unset: nothing is called.
   void onCommitted(std::function<void()> listener);
+  // The files need no fsync of their own: whoever listens to the commits copies them where they
+  // last (a browser's files live in memory, where an fsync would copy them out from inside a
+  // write). Kept for every connection the database uses from now on.
+  void leaveSyncToListener();
 
   // A write to the file failed: from now on the run is kept in a copy in memory. True when the
   // caller should write again (to the copy); false when it was already there.
@@ -60,7 +64,8 @@ class Database {
   std::filesystem::path file_;  // the file asked for
   std::filesystem::path path_;
   bool saving_ = true;
-  bool mayWriteBack_ = false;  // the copy holds everything the file held, and the file may be written
+  bool mayWriteBack_ = false;
+  bool fileSync_ = true;  // false: PRAGMA synchronous=OFF, the commit listener keeps the files  // the copy holds everything the file held, and the file may be written
   Log& log_;
   std::function<void()> committed_;
 };

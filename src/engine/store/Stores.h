@@ -31,6 +31,8 @@ class Stores {
   void checkpoint();
   // Called after each committed write to either store, and after each checkpoint.
   void onCommitted(std::function<void()> listener) { database_->onCommitted(std::move(listener)); }
+  // The listener above keeps the files where they last; SQLite asks for no fsync of its own.
+  void leaveSyncToListener() { database_->leaveSyncToListener(); }
   // The database file, or ":memory:".
   const std::filesystem::path& path() const { return database_->path(); }
   // Whether progress reaches the data folder now; false while it is kept in memory only.

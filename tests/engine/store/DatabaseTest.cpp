@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FullDiskVfs.h"
 #include "TempDir.h"
 #include "engine/device/Log.h"
 #include "engine/store/Stores.h"
@@ -193,6 +194,30 @@ TEST_F(DatabaseTest, EachCommittedWriteAndCheckpointIsReportedOnceTheFileHoldsIt
   stores->onCommitted(nullptr);
   stores->settings().setInt("AllCoin", 60);
   EXPECT_EQ(seenByAnotherReader.size(), 4u);
+}
+
+// A browser's files live in memory, and an fsync there copies them out from inside SQLite:
+// with the sync left to the commit listener, a checkpoint asks for none, and what was written
+// still reaches the file.
+TEST_F(DatabaseTest, SyncLeftToTheListenerAsksForNoFsyncAndStillWritesTheFile) {
+  for (const bool leftToListener : {false, true}) {
+    SCOPED_TRACE(leftToListener ? "left to the listener" : "SQLite's own");
+    test::TempDir dir;
+    test::FullDiskVfs files;  // passes every call through, counting the fsyncs
+    {
+      auto stores = Stores::open(dir.path(), *log_);
+      int committed = 0;
+      stores->onCommitted([&] { ++committed; });
+      if (leftToListener) stores->leaveSyncToListener();
+      const int syncsBefore = files.syncs();
+      stores->settings().setInt("AllCoin", 70);
+      stores->checkpoint();
+      EXPECT_EQ(committed, 2);
+      if (leftToListener) EXPECT_EQ(files.syncs(), syncsBefore);
+      else EXPECT_GT(files.syncs(), syncsBefore);
+    }
+    EXPECT_EQ(Stores::open(dir.path(), *log_)->settings().getInt("AllCoin", -1), 70);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace sky::test {
 namespace {
 
 std::atomic<bool> diskFull{false};
+std::atomic<int> syncCount{0};
 sqlite3_vfs* realVfs = nullptr;
 
 // The file as SQLite sees it, with the real one's state right after it.
@@ -22,7 +23,10 @@ int write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
   return diskFull ? SQLITE_FULL : methods(f)->xWrite(of(f)->real(), b, n, at);
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size) { return methods(f)->xTruncate(of(f)->real(), size); }
-int sync(sqlite3_file* f, int flags) { return methods(f)->xSync(of(f)->real(), flags); }
+int sync(sqlite3_file* f, int flags) {
+  ++syncCount;
+  return methods(f)->xSync(of(f)->real(), flags);
+}
 int fileSize(sqlite3_file* f, sqlite3_int64* size) { return methods(f)->xFileSize(of(f)->real(), size); }
 int lock(sqlite3_file* f, int level) { return methods(f)->xLock(of(f)->real(), level); }
 int unlock(sqlite3_file* f, int level) { return methods(f)->xUnlock(of(f)->real(), level); }
@@ -68,6 +72,7 @@ int currentTime64(sqlite3_vfs*, sqlite3_int64* out) { return realVfs->xCurrentTi
 FullDiskVfs::FullDiskVfs() : real_(sqlite3_vfs_find(nullptr)) {
   realVfs = real_;
   diskFull = false;
+  syncCount = 0;
   vfs_.iVersion = 2;
   vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
   vfs_.mxPathname = real_->mxPathname;
@@ -91,5 +96,7 @@ FullDiskVfs::~FullDiskVfs() {
 }
 
 void FullDiskVfs::setFull(bool full) { diskFull = full; }
+
+int FullDiskVfs::syncs() const { return syncCount; }
 
 }  // namespace sky::test

@@ -1,5 +1,6 @@
 // A full disk below the store: while installed, an SQLite file system that passes every call
 // to the real one, except that writes and growth fail as on a full disk while `full` is set.
+// It also counts the fsyncs SQLite asks for.
 #pragma once
 
 #include <sqlite3.h>
@@ -14,6 +15,7 @@ class FullDiskVfs {
   FullDiskVfs& operator=(const FullDiskVfs&) = delete;
 
   void setFull(bool full);
+  int syncs() const;  // since it was installed
 
  private:
   sqlite3_vfs vfs_{};

@@ -63,6 +63,7 @@
     const started = performance.now();
     FS.syncfs(false, function (error) {
       page.syncing = false;
+      page.stuck = false;
       if (error) {
         page.again = false;
         refuseSaves(error);
@@ -74,10 +75,20 @@
       wakeWaiting();
     });
   }
-  function savesInFlight() { return page.savesKept && (page.syncing || page.again); }
+  function savesInFlight() { return page.savesKept && !page.stuck && (page.syncing || page.again); }
+  // A copy that hangs (IndexedDB stuck) does not stop the game for good: after 10 s it draws on,
+  // and frames wait for copies again once that one has completed.
   function whenSavesKept(wake) {
     if (!savesInFlight()) return wake();
     waiting.push(wake);
+    setTimeout(function () {
+      const at = waiting.indexOf(wake);
+      if (at < 0) return;
+      waiting.splice(at, 1);
+      page.stuck = true;
+      console.warn('skylanes: IndexedDB has not kept the last write after 10 s; the game goes on meanwhile');
+      wake();
+    }, 10000);
   }
   function offerFile(path) {
     const bytes = FS.readFile(path);

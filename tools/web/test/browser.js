@@ -3,7 +3,8 @@
 // daily card and its prize and leave the home panel; a drag from level 1's plane to its strip
 // wins; after a reload level 2 and the coins are still there. Positions come from the game: the
 // page's interface report, and `skylanes levels show` at the canvas's own size.
-// A page whose IndexedDB is refused shows one line and still plays (--refused). A browser
+// A page whose IndexedDB is refused shows one line and still plays, and one whose IndexedDB
+// hangs plays on after 10 s (--refused). A browser
 // killed once the win is on screen keeps the win (--killed).
 //   node browser.js SITE_DIR NATIVE_PROGRAM ARTIFACTS_DIR [--refused | --killed]
 'use strict';
@@ -53,6 +54,19 @@ async function waitForItem(page, itemPath, seconds = 20, orBelow = false) {
     await sleep(100);
   }
   throw new Error('the game never showed ' + itemPath);
+}
+// The HUD's coin total once it has stopped counting up (the same for a second of frames).
+async function settledCoins(page) {
+  let last = null, same = 0;
+  for (let t = 0; t < 300; t++) {
+    const { byPath } = await items(page);
+    const now = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : null;
+    same = now !== null && now === last ? same + 1 : 0;
+    last = now;
+    if (same >= 10) return now;
+    await sleep(100);
+  }
+  throw new Error('the coin total never settled: ' + last);
 }
 // An item's centre in the page's CSS pixels.
 async function centre(page, item) {
@@ -128,8 +142,8 @@ async function winLevelOne(page, touch) {
   const at = (objectName) => level.objects.find((o) => o.name === objectName).window;
   const ratio = size[0] / (await page.evaluate(() => document.getElementById('canvas').clientWidth));
   const plane = at('Red 0'), strip = at('Landing');
-  let { byPath } = await items(page);
-  const coinsBefore = byPath['Canvas/HUD/Coin'].text;
+  const coinsBefore = await settledCoins(page);
+  let byPath;
   await drag(page, touch, { x: plane[0] / ratio, y: plane[1] / ratio }, { x: strip[0] / ratio, y: strip[1] / ratio });
   // The win pays its coins at once (level 2 follows when the player goes on, or at a reload).
   let coins = '';
@@ -157,11 +171,8 @@ async function playthrough(browser, url, name, contextOptions) {
   check(true, `first frame after ${ms} ms`);
 
   await toLevelOne(page, touch, shot);
-  let { coinsBefore, coins } = await winLevelOne(page, touch);
-  // The total counts up to the stored balance (0.6 s): read it once it has settled.
-  await sleep(1000);
-  let { byPath } = await items(page);
-  coins = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : coins;
+  const { coinsBefore } = await winLevelOne(page, touch);
+  const coins = await settledCoins(page);  // the total counts up to the stored balance
   await shot('5-won');
   check(Number(coins) > Number(coinsBefore), `the drag won level 1: ${coinsBefore} coins became ${coins}`);
   const { syncs, longestSyncMs } = await page.evaluate(() => Module.skylanesPage);
@@ -171,11 +182,11 @@ async function playthrough(browser, url, name, contextOptions) {
   lines.length = 0;
   await open(page, url.split('?')[0], lines);
   await waitForItem(page, 'Canvas/HUD/LevelNumber');  // past the start-up scene
-  await sleep(1000);
-  ({ byPath } = await items(page));
+  const reloadedCoins = await settledCoins(page);
+  let { byPath } = await items(page);
   await shot('6-reloaded');
   check(byPath['Canvas/HUD/LevelNumber'] && byPath['Canvas/HUD/LevelNumber'].text === '2', 'after a reload level 2 is still there');
-  check(byPath['Canvas/HUD/Coin'] && byPath['Canvas/HUD/Coin'].text === coins, `after a reload the ${coins} coins are still there`);
+  check(reloadedCoins === coins, `after a reload the ${coins} coins are still there (${reloadedCoins})`);
   check(!byPath['Canvas/DailyPanel/DailyLotteryPanel'], 'after a reload the daily reward is not offered again');
 
   // Turned sideways, the canvas follows at the same pixel ratio and the layout follows it.
@@ -245,12 +256,11 @@ async function killedBrowser(url) {
     page.on('console', (m) => lines.push(m.text()));
     await open(page, url.split('?')[0], lines);
     await waitForItem(page, 'Canvas/HUD/LevelNumber');
-    await sleep(2500);  // the coin total counts up to the stored balance (slower in a fresh browser)
+    const kept = await settledCoins(page);
     await shot('after-restart');
     const { byPath } = await items(page);
     check(byPath['Canvas/HUD/LevelNumber'] && byPath['Canvas/HUD/LevelNumber'].text === '2',
           'after the killed browser level 2 is still there');
-    const kept = byPath['Canvas/HUD/Coin'] ? byPath['Canvas/HUD/Coin'].text : '';
     // (the HUD may have shown a step of its count-up at the kill: at least that many are kept)
     check(Number(kept) > Number(coinsBefore) && Number(kept) >= Number(coins),
           `after the killed browser the won coins are still there: ${kept} (${coinsBefore} before the win)`);
@@ -287,6 +297,33 @@ async function refusedStore(browser, url) {
   await context.close();
 }
 
+// IndexedDB that never completes a copy: the frame after a write waits 10 s at most, then the
+// game draws on (the copy still pending) and the player can go on.
+async function hungStore(browser, url) {
+  console.log('hung store:');
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                              isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await open(page, url, lines);
+  await page.evaluate(() => { Module.IDBFS.syncfs = function () {}; });
+  const hungAt = Date.now();
+  const card = await waitForItem(page, 'Canvas/DailyPanel/DailyLotteryPanel/DailyLottery/Cards/Card1', 40);
+  await sleep(500);
+  await page.touchscreen.tap((await centre(page, card)).x, (await centre(page, card)).y);
+  await waitForItem(page, 'Canvas/DailyPanel/DailyLotteryPanel/Receive', 40);
+  const framesAt = async () => page.evaluate(() => Module.skylanesPage.framesShown);
+  const before = await framesAt();
+  await sleep(1000);
+  const after = await framesAt();
+  await page.screenshot({ path: path.join(artifacts, 'hung-store.png') });
+  check(after > before && lines.some((l) => l.includes('IndexedDB has not kept the last write after 10 s')),
+        `with a copy that never completes the game said so and plays on: the card turned ` +
+        `${((Date.now() - hungAt) / 1000).toFixed(1)} s after the copies hung, ${after - before} frames in the last second`);
+  await context.close();
+}
+
 (async () => {
   const { server, url } = await serve();
   if (killedOnly) {
@@ -297,6 +334,7 @@ async function refusedStore(browser, url) {
   try {
     if (refusedOnly) {
       await refusedStore(browser, url + '?seed=1');
+      await hungStore(browser, url + '?seed=1');
     } else {
       await playthrough(browser, url + '?seed=1', 'phone',
                         { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
