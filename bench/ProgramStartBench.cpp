@@ -87,12 +87,13 @@ void stop(pid_t child, int input) {
 }
 
 // range(0): 0 the bare window, 1 the game, 2 the game with --autoplay (its levels proven on a
-// worker thread beside the first frames).
+// worker thread beside the first frames), 3 the bare window 4x multisampled as the game's is.
 void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / ("skylanes-start-" + std::to_string(getpid()));
   std::vector<std::string> args{SKYLANES_BARE_WINDOW};
   if (state.range(0) >= 1) args = {SKYLANES_PROGRAM, "--data-dir", data.string()};
   if (state.range(0) == 2) args.emplace_back("--autoplay");
+  if (state.range(0) == 3) args = {SKYLANES_BARE_WINDOW, "--samples", "4"};
   std::vector<std::string> env = childEnvironment();
   // One start before timing: a returning player's stores and kept shader programs exist.
   {
@@ -119,7 +120,7 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProgramStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("game")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs `args` to its end, its output thrown away; false unless it exits with 0. `peakKiB`
 // gets its peak resident memory, the whole process's; `cpuMs` the CPU time it used.

@@ -139,6 +139,9 @@ int exitStatus(int status) {
 }
 // ---- end data folders ----
 
+// The window's icon: the first plane.
+constexpr const char* kWindowIcon = "planeImage/skin_1";
+
 // What the game is made of before its first frame: the log, the stores, the world with the
 // start-up scene booted, the touch script's finger; the clips are made after the first frame.
 struct Session {
@@ -260,6 +263,7 @@ std::unique_ptr<Session> makeSession(const Options& o, int width, int height, co
                                                        [&world](const std::string& m) { world.log().warn(m); });
     s.text = std::make_unique<sky::TextRasterizer>([&world](const std::string& m) { world.log().warn(m); });
     sky::prefetchInterface(world, s.pictures.get(), s.text.get());  // the start-up screen's pictures and labels
+    s.pictures->picture(kWindowIcon);  // painted here, while the window opens, not after it
     // Native sizes are known before a picture is first drawn (the daily reward's skin faces
     // take theirs the moment a card turns).
     for (const std::string& name : s.pictures->names()) {
@@ -442,7 +446,7 @@ int runGame(Options& o, int width, int height, std::unique_ptr<sky::DataDirLock>
   w.stopRequested = [] { return sky::interruptSignal() != 0; };
   w.titleNow = [&session] { return sky::windowTitle(*session->world); };
   w.icon = [&session]() -> const sky::Bitmap* {
-    return session->pictures ? session->pictures->picture("planeImage/skin_1") : nullptr;
+    return session->pictures ? session->pictures->picture(kWindowIcon) : nullptr;
   };
   // ---- end desktop ----
   w.device = &world.device();
