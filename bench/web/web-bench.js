@@ -2,8 +2,8 @@
 //   - load to first frame in headless Chromium on software GL (SwiftShader), fresh profile;
 //   - a level frame at 720x1280 in the page, with Chromium drawing WebGL on SwiftShader (its own
 //     software GL) and on Mesa's llvmpipe through ANGLE's EGL back end (the native program's
-//     software GL): the frames a second the page holds at the display's beat and, on
-//     llvmpipe, without it; and each frame's work until it is drawn (the frame loop's steps and
+//     software GL): the frames a second the page holds at the display's beat, and each
+//     frame's work until it is drawn (the frame loop's steps and
 //     drawing, and the GPU process drawing it: a pixel read back); next to
 //     BM_LevelFrameAt/720/1280 of the native benchmarks (a whole frame until glFinish on
 //     llvmpipe);
@@ -102,10 +102,6 @@ async function inBrowser(args, work) {
   await inBrowser(llvmpipe, async (browser) => {
     pages.llvmpipe = { held: await levelFrames(browser, url, 720, 1280, false),
                        finished: await levelFrames(browser, url, 720, 1280, true) };
-  });
-  // Without the display's beat, the frames a second the page can hold.
-  await inBrowser([...llvmpipe, '--disable-gpu-vsync', '--disable-frame-rate-limit'], async (browser) => {
-    pages['llvmpipe, unpaced'] = { held: await levelFrames(browser, url, 720, 1280, false) };
   });
   server.kill();
   const native = JSON.parse(execFileSync(path.join(root, 'build', 'default', 'bench', 'skylanes_bench'),
