@@ -139,6 +139,7 @@ struct GlRenderer::Impl {
   bool drawingToTarget = false;  // this frame goes into fbo
   bool firstFrameDrawn = false;
   float groundHeight = 0.0f;
+  bool skyUnderEverything = false;
   float viewHandedness = 1.0f;  // sign of the view's determinant
   float shakeLeft = 0.0f, shakeLength = 0.0f, shakeClock = 0.0f;
   Stats stats;
@@ -667,6 +668,7 @@ void GlRenderer::warmPictures(const std::vector<std::string>& names) { impl_->pa
 void GlRenderer::setTextSource(TextSource* source) { impl_->painter.setTextSource(source); }
 void GlRenderer::prefetchLabels(World& world) { impl_->painter.prefetchLabels(world); }
 void GlRenderer::setGroundHeight(float y) { impl_->groundHeight = y; }
+void GlRenderer::setSkyUnderEverything(bool on) { impl_->skyUnderEverything = on; }
 
 void GlRenderer::shake(float seconds) {
   if (seconds <= 0.0f) return;
@@ -706,7 +708,7 @@ void GlRenderer::draw(World& world) {
   // With a field, the sky is drawn after the opaque meshes, only where none of them is:
   // the level's ground covers the whole screen, and a full-screen layer under it cost a
   // seventh of a frame in software GL.
-  if (!camera) d.backdrop();
+  if (!camera || d.skyUnderEverything) d.backdrop();
   if (camera) {
     d.stats.camera = true;
     camera->setScreenSize(d.width, d.height);  // the picture's shape is the window's
@@ -715,7 +717,7 @@ void GlRenderer::draw(World& world) {
     const Mat4 viewProjection = camera->projection() * view;
     const Vec3 eye(glm::inverse(view)[3]);
     d.stats.meshes += d.drawMeshes(d.renderers, viewProjection, eye, false);
-    if (!d.opaqueFloorCoversScreen(viewProjection)) d.skyBehindTheField();
+    if (!d.skyUnderEverything && !d.opaqueFloorCoversScreen(viewProjection)) d.skyBehindTheField();
     d.drawShadows(viewProjection);
     d.drawLines(viewProjection);
     d.drawMeshes(d.renderers, viewProjection, eye, true);
