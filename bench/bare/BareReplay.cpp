@@ -503,6 +503,10 @@ int run(int argc, char** argv) {
       status = 1;
     }
     if (differing || otherSamples) status = 1;
+    if (draws == 0) {
+      std::printf("no draws to check\n");
+      status = 1;
+    }
   }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(sdlWindow);
