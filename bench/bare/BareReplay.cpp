@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -459,18 +460,30 @@ int run(int argc, char** argv) {
   Replay replay(list);
   for (int i = 0; i < warm; ++i) replay.frame();
   glFinish();
-  std::vector<double> times;
+  // As BM_LevelFrame: the median frame to glFinish, the median time to hand it over, and
+  // the process's CPU time a frame.
+  std::vector<double> times, submits;
+  timespec cpuStart{}, cpuEnd{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
   for (int i = 0; i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     replay.frame();
+    submits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     glFinish();
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
   std::sort(times.begin(), times.end());
+  std::sort(submits.begin(), submits.end());
   const json& summary = list.index["summary"];
   std::printf("draws %d, triangles %lld, textures %d\n", summary["draws"].get<int>(), summary["triangles"].get<long long>(),
               summary["textures"].get<int>());
-  if (!times.empty()) std::printf("median_ms %.3f\n", times[times.size() / 2]);
+  if (!times.empty()) {
+    std::printf("median_ms %.3f\n", times[times.size() / 2]);
+    std::printf("submit_ms %.3f\n", submits[submits.size() / 2]);
+    std::printf("cpu_ms %.3f\n", (1e3 * static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) +
+                                   1e-6 * static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec)) / frames);
+  }
 
   int status = 0;
   if (check) {

@@ -3,7 +3,8 @@
 # 1's draw list at each size twice (as the renderer draws it now, and with the sky drawn first
 # under the whole field as it once was), checks that the bare replay of each gives the game's
 # samples and pixels, then runs BM_LevelFrame and the two replays in turns, ROUNDS rounds (the
-# order turning each round), and prints each round, the medians and their ratios.
+# order turning each round), and prints each round with its ratios, then the medians: on a
+# shared machine only the ratios within a round compare like with like.
 #   bench/bare/compare-frames.sh [BUILD_DIR] [ROUNDS]     (default build/default, 3)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -28,37 +29,52 @@ for size in "${sizes[@]}"; do
   done
 done
 
-game() { "$bench" --benchmark_filter="^BM_LevelFrame/$1/" 2>/dev/null | sed -n 's/.*median_ms=\([0-9.]*\)\([a-z]*\).*/\1 \2/p'; }
-bare() { "$replay" "$work/${1/\//x}-$2.draws" | sed -n 's/^median_ms //p'; }
-# Google Benchmark prints counters with an SI prefix ("11.2" or "950.1m" would be ms already).
-number() { awk -v v="$1" -v s="$2" 'BEGIN { f = 1; if (s == "m") f = 0.001; if (s == "k") f = 1000; printf "%.3f", v * f }'; }
+# Each prints "MEDIAN_MS CPU_MS": the median frame to glFinish and the CPU time a frame.
+counter() { sed -n "s/.*$1=\([0-9.]*\)\([mk]\{0,1\}\).*/\1 \2/p" | awk '{ f = $2 == "m" ? 0.001 : $2 == "k" ? 1000 : 1; printf "%.3f", $1 * f }'; }
+game() {
+  local out
+  out="$("$bench" --benchmark_filter="^BM_LevelFrame/$1/" 2>/dev/null)"
+  echo "$(echo "$out" | counter median_ms) $(echo "$out" | counter cpu_ms)"
+}
+bare() {
+  local out
+  out="$("$replay" "$work/${1/\//x}-$2.draws")"
+  echo "$(echo "$out" | sed -n 's/^median_ms //p') $(echo "$out" | sed -n 's/^cpu_ms //p')"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+median() { tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{a[NR] = $1} END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 echo "load: $(uptime | sed 's/.*load average: //')"
-declare -A results
+declare -A ms cpu ratios
 for r in $(seq 1 "$rounds"); do
   for size in "${sizes[@]}"; do
     order=(game today now)
     case $(((r - 1) % 3)) in 1) order=(today now game) ;; 2) order=(now game today) ;; esac
     for who in "${order[@]}"; do
       case $who in
-        game) read -r v s < <(game "$size"); v="$(number "$v" "${s:-}")" ;;
-        today) v="$(bare "$size" 1)" ;;
-        now) v="$(bare "$size" 0)" ;;
+        game) read -r m c < <(game "$size") ;;
+        today) read -r m c < <(bare "$size" 1) ;;
+        now) read -r m c < <(bare "$size" 0) ;;
       esac
-      results[$size,$who]+="$v "
+      ms[$who]="$m"
+      cpu[$who]="$c"
     done
-    echo "round $r $size: game $(echo ${results[$size,game]} | awk '{print $NF}') ms," \
-         "bare today's list $(echo ${results[$size,today]} | awk '{print $NF}') ms," \
-         "bare current list $(echo ${results[$size,now]} | awk '{print $NF}') ms (load $(cut -d' ' -f1 /proc/loadavg))"
+    for k in "time today:${ms[game]}:${ms[today]}" "time now:${ms[game]}:${ms[now]}" \
+             "cpu today:${cpu[game]}:${cpu[today]}" "cpu now:${cpu[game]}:${cpu[now]}"; do
+      IFS=: read -r name a b <<<"$k"
+      ratios[$size,$name]+="$(ratio "$a" "$b") "
+    done
+    echo "round $r ${size/\//x} (load $(cut -d' ' -f1 /proc/loadavg)): frame game ${ms[game]} ms, bare today's list" \
+         "${ms[today]} ms, bare current list ${ms[now]} ms; CPU a frame ${cpu[game]} / ${cpu[today]} / ${cpu[now]} ms"
   done
 done
-median() { tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{a[NR] = $1} END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-echo "medians of $rounds rounds:"
+echo "each round's ratio, then the median over $rounds rounds (only ratios within a round compare like with like):"
 for size in "${sizes[@]}"; do
-  g="$(echo "${results[$size,game]}" | median)"
-  t="$(echo "${results[$size,today]}" | median)"
-  n="$(echo "${results[$size,now]}" | median)"
-  awk -v size="${size/\//x}" -v g="$g" -v t="$t" -v n="$n" 'BEGIN {
-    printf "%s: game %.2f ms, bare today %.2f ms, bare current %.2f ms; game / bare today %.2f (target at most 0.9), game / bare current %.2f\n", size, g, t, n, g / t, g / n }'
+  for name in "time today" "time now" "cpu today" "cpu now"; do
+    list="${ratios[$size,$name]}"
+    label="game / bare current list"
+    [ "${name#* }" = today ] && label="game / bare today's list (target at most 0.9)"
+    echo "${size/\//x} ${name%% *}: $label: $list-> median $(echo "$list" | median)"
+  done
 done
 echo "load: $(uptime | sed 's/.*load average: //')"

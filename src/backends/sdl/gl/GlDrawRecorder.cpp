@@ -281,7 +281,13 @@ int GlDrawRecorder::Impl::vertexInput(GLint first, GLsizei count, GLenum indexTy
       lastVertex = std::max<GLint>(lastVertex, static_cast<GLint>(v));
     }
   }
-  in["attributes"] = json::array();
+  // Each buffer is read once, from its start up to the last vertex any attribute reads of it.
+  struct Attribute {
+    GLint index, size, type, normalized, integer, stride, buffer;
+    GLintptr offset;
+  };
+  std::vector<Attribute> list;
+  std::map<GLint, GLsizeiptr> ends;
   const GLint attributes = std::min<GLint>(integer(GL_MAX_VERTEX_ATTRIBS), 16);
   for (GLint a = 0; a < attributes; ++a) {
     auto get = [a](GLenum name) {
@@ -290,25 +296,29 @@ int GlDrawRecorder::Impl::vertexInput(GLint first, GLsizei count, GLenum indexTy
       return v;
     };
     if (!get(GL_VERTEX_ATTRIB_ARRAY_ENABLED)) continue;
-    const GLint size = get(GL_VERTEX_ATTRIB_ARRAY_SIZE), type = get(GL_VERTEX_ATTRIB_ARRAY_TYPE);
-    const GLint buffer = get(GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING);
-    const int bytes = size * typeBytes(static_cast<GLenum>(type));
-    GLint stride = get(GL_VERTEX_ATTRIB_ARRAY_STRIDE);
-    if (stride == 0) stride = bytes;
+    Attribute at{a, get(GL_VERTEX_ATTRIB_ARRAY_SIZE), get(GL_VERTEX_ATTRIB_ARRAY_TYPE),
+                 get(GL_VERTEX_ATTRIB_ARRAY_NORMALIZED), get(GL_VERTEX_ATTRIB_ARRAY_INTEGER),
+                 get(GL_VERTEX_ATTRIB_ARRAY_STRIDE), get(GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING), 0};
+    const int bytes = at.size * typeBytes(static_cast<GLenum>(at.type));
+    if (at.stride == 0) at.stride = bytes;
     void* pointer = nullptr;
     glGetVertexAttribPointerv(static_cast<GLuint>(a), GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
-    const auto offset = static_cast<GLintptr>(reinterpret_cast<std::uintptr_t>(pointer));
-    if (!buffer || bytes == 0 || get(GL_VERTEX_ATTRIB_ARRAY_DIVISOR) != 0) {
+    at.offset = static_cast<GLintptr>(reinterpret_cast<std::uintptr_t>(pointer));
+    if (!at.buffer || bytes == 0 || get(GL_VERTEX_ATTRIB_ARRAY_DIVISOR) != 0) {
       fail("vertex attribute " + std::to_string(a) + " is not a plain buffer array");
       continue;
     }
-    // The buffer from its start up to the last vertex this attribute reads.
-    const GLsizeiptr end = offset + static_cast<GLsizeiptr>(lastVertex) * stride + bytes;
-    in["attributes"].push_back({{"index", a}, {"size", size}, {"type", type},
-                                {"normalized", get(GL_VERTEX_ATTRIB_ARRAY_NORMALIZED) != 0},
-                                {"integer", get(GL_VERTEX_ATTRIB_ARRAY_INTEGER) != 0}, {"stride", stride},
-                                {"offset", offset}, {"blob", readBuffer(static_cast<GLuint>(buffer), 0, end)}});
+    GLsizeiptr& end = ends[at.buffer];
+    end = std::max<GLsizeiptr>(end, at.offset + static_cast<GLsizeiptr>(lastVertex) * at.stride + bytes);
+    list.push_back(at);
   }
+  std::map<GLint, int> read;
+  for (const auto& [buffer, end] : ends) read[buffer] = readBuffer(static_cast<GLuint>(buffer), 0, end);
+  in["attributes"] = json::array();
+  for (const Attribute& at : list)
+    in["attributes"].push_back({{"index", at.index}, {"size", at.size}, {"type", at.type},
+                                {"normalized", at.normalized != 0}, {"integer", at.integer != 0},
+                                {"stride", at.stride}, {"offset", at.offset}, {"blob", read[at.buffer]}});
   const std::string key = in.dump();
   if (auto it = inputIndex.find(key); it != inputIndex.end()) return it->second;
   vertexInputs.push_back(std::move(in));
