@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchWindow.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/sdl/gl/FrameDrawer.h"
+#include "backends/sdl/gl/GlDrawRecorder.h"
 #include "backends/sdl/gl/GlRenderer.h"
 #include "backends/sdl/pictures/PictureLibrary.h"
 #include "backends/sdl/text/TextRasterizer.h"
@@ -67,18 +70,69 @@ void BM_LevelFrame(benchmark::State& state) {
   if (!window) return;
   Level level(*window);
   for (int i = 0; i < 20; ++i) level.frame();  // past the first uses of each state
-  std::vector<double> frames;
+  // submit_ms: the median time until the frame is handed to GL (the game's step and its
+  // drawing calls, before glFinish); cpu_ms: the process's CPU time a frame, GL's threads too.
+  std::vector<double> frames, submits;
+  timespec cpuStart{}, cpuEnd{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    level.frame();
+    level.world.step(1.0f / 60.0f);
+    submits.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    glFinish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     frames.push_back(seconds);
   }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+  if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
-  if (!frames.empty()) state.counters["median_ms"] = 1000.0 * frames[frames.size() / 2];
+  std::sort(submits.begin(), submits.end());
+  state.counters["median_ms"] = 1000.0 * frames[frames.size() / 2];
+  state.counters["submit_ms"] = 1000.0 * submits[submits.size() / 2];
+  state.counters["cpu_ms"] = (1e3 * static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) +
+                              1e-6 * static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec)) /
+                             static_cast<double>(frames.size());
 }
 BENCHMARK(BM_LevelFrame)->Args({540, 1080})->Args({720, 1280})->Args({1080, 2160})->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Records the draw list of the frame BM_LevelFrame times first (after its 20 untimed frames)
+// into the file SKYLANES_DRAW_LIST names, for bench/bare/BareReplay.cpp to draw again;
+// sky_first:1 draws it with the sky first under the whole field, as the renderer once did.
+void BM_LevelFrameDrawList(benchmark::State& state) {
+  const char* file = std::getenv("SKYLANES_DRAW_LIST");
+  if (!file || !*file) {
+    state.SkipWithError("set SKYLANES_DRAW_LIST to the file to write");
+    return;
+  }
+  auto window = openBenchWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state);
+  if (!window) return;
+  Level level(*window);
+  level.renderer->setSkyUnderEverything(state.range(2) == 1);
+  for (int i = 0; i < 20; ++i) level.frame();
+  GlDrawRecorder recorder;
+  std::string error;
+  for (auto _ : state) {
+    if (!recorder.start(error)) break;
+    level.frame();
+    if (!recorder.stop(window->drawableWidth(), window->drawableHeight(), error)) break;
+    if (!recorder.write(file, error)) break;
+  }
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const GlDrawRecorder::Summary s = recorder.summary();
+  state.counters["draws"] = s.draws;
+  state.counters["triangles"] = static_cast<double>(s.triangles);
+  state.counters["textures"] = s.textures;
+  state.counters["clears"] = s.clears;
+}
+BENCHMARK(BM_LevelFrameDrawList)
+    ->ArgNames({"", "", "sky_first"})
+    ->Args({360, 640, 0})->Args({360, 640, 1})->Args({540, 1080, 0})->Args({540, 1080, 1})
+    ->Args({720, 1280, 0})->Args({720, 1280, 1})->Args({1080, 2160, 0})->Args({1080, 2160, 1})
+    ->Iterations(1);
 
 // The same frame at the browser benchmark's size (bench/web/web-bench.js runs both side by side).
 void BM_LevelFrameAt(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "backends/sdl/gl/GlProgram.h"
 
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
@@ -60,23 +61,36 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, GlPro
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
-GLint GlProgram::location(const char* name) {
-  auto it = locations_.find(name);
-  if (it != locations_.end()) return it->second;
-  const GLint at = glGetUniformLocation(id_, name);
-  locations_.emplace(name, at);
-  return at;
+GlProgram::Slot* GlProgram::changed(const char* name, const void* value, int size) {
+  auto it = slots_.find(name);
+  if (it == slots_.end()) it = slots_.emplace(name, Slot{glGetUniformLocation(id_, name)}).first;
+  Slot& slot = it->second;
+  if (slot.at < 0) return nullptr;
+  if (slot.size == size && std::memcmp(slot.value, value, static_cast<std::size_t>(size)) == 0) return nullptr;
+  slot.size = size;
+  std::memcpy(slot.value, value, static_cast<std::size_t>(size));
+  return &slot;
 }
 
-void GlProgram::set(const char* name, int value) { glUniform1i(location(name), value); }
-void GlProgram::set(const char* name, float value) { glUniform1f(location(name), value); }
-void GlProgram::set(const char* name, const Vec3& value) { glUniform3fv(location(name), 1, glm::value_ptr(value)); }
-void GlProgram::set(const char* name, const Vec4& value) { glUniform4fv(location(name), 1, glm::value_ptr(value)); }
+void GlProgram::set(const char* name, int value) {
+  if (const Slot* s = changed(name, &value, sizeof value)) glUniform1i(s->at, value);
+}
+void GlProgram::set(const char* name, float value) {
+  if (const Slot* s = changed(name, &value, sizeof value)) glUniform1f(s->at, value);
+}
+void GlProgram::set(const char* name, const Vec3& value) {
+  if (const Slot* s = changed(name, glm::value_ptr(value), sizeof value)) glUniform3fv(s->at, 1, glm::value_ptr(value));
+}
+void GlProgram::set(const char* name, const Vec4& value) {
+  if (const Slot* s = changed(name, glm::value_ptr(value), sizeof value)) glUniform4fv(s->at, 1, glm::value_ptr(value));
+}
 void GlProgram::set(const char* name, const glm::mat3& value) {
-  glUniformMatrix3fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
+  if (const Slot* s = changed(name, glm::value_ptr(value), sizeof value))
+    glUniformMatrix3fv(s->at, 1, GL_FALSE, glm::value_ptr(value));
 }
 void GlProgram::set(const char* name, const Mat4& value) {
-  glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
+  if (const Slot* s = changed(name, glm::value_ptr(value), sizeof value))
+    glUniformMatrix4fv(s->at, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace sky

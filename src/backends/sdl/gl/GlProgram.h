@@ -30,9 +30,17 @@ class GlProgram {
   void set(const char* name, const Mat4& value);
 
  private:
-  GLint location(const char* name);
+  // A uniform's place and the value last given to it, which the program keeps: setting the
+  // same value again makes no GL call.
+  struct Slot {
+    GLint at = -1;
+    int size = 0;  // bytes of `value` held; 0: none yet
+    unsigned char value[64] = {};
+  };
+  // The slot of `name` when `value` differs from what it holds (now holding it), else null.
+  Slot* changed(const char* name, const void* value, int size);
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> locations_;
+  std::unordered_map<std::string, Slot> slots_;
 };
 
 }  // namespace sky

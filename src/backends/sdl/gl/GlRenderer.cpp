@@ -94,7 +94,8 @@ struct GlRenderer::Impl {
   void makeTarget();
   void releaseTarget();
   // `smooth`: into the multisampled buffer (made now if it is not), when the window has none.
-  void beginTarget(bool smooth);
+  // `clearColour` false: the colour is left, for a frame whose opaque floor covers every sample.
+  void beginTarget(bool smooth, bool clearColour = true);
   void endTarget();
 
   // The frame's contents, gathered in tree order. Below an object with an overlay camera,
@@ -104,16 +105,18 @@ struct GlRenderer::Impl {
   void backdrop();
   // The same sky, drawn after the opaque meshes, where none of them is.
   void skyBehindTheField();
-  // Whether an opaque flat mesh of the opaque pass (the level's ground) covers every pixel,
-  // so no sky shows: its four corners lie between the near and far planes and the screen
-  // lies inside the four-sided shape they make on it.
-  bool opaqueFloorCoversScreen(const Mat4& viewProjection) const;
+  // The opaque flat mesh of the opaque pass (the level's ground) that covers every pixel, so
+  // no sky shows, or none: its four corners lie between the near and far planes and the
+  // screen lies inside the four-sided shape they make on it.
+  const MeshRenderer* opaqueFloorCoversScreen(const Mat4& viewProjection) const;
   // The mesh program with the camera and the scene's light, shared by meshes and debris.
   void useMeshProgram(const Mat4& viewProjection, const Vec3& eye);
   void meshPassState(bool translucent);
   // Returns how many renderers the opaque pass went through (none for the translucent one).
+  // `last`: drawn after the other opaque meshes (the floor under them all, so that software
+  // GL's early depth test spares its hidden samples).
   int drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection, const Vec3& eye,
-                 bool translucentPass);
+                 bool translucentPass, const MeshRenderer* last = nullptr);
   void drawMesh(const MeshRenderer& r, const Material& m);
   void drawShadows(const Mat4& viewProjection);
   void drawLines(const Mat4& viewProjection);
@@ -139,6 +142,7 @@ struct GlRenderer::Impl {
   bool drawingToTarget = false;  // this frame goes into fbo
   bool firstFrameDrawn = false;
   float groundHeight = 0.0f;
+  bool skyUnderEverything = false;
   float viewHandedness = 1.0f;  // sign of the view's determinant
   float shakeLeft = 0.0f, shakeLength = 0.0f, shakeClock = 0.0f;
   Stats stats;
@@ -208,7 +212,7 @@ void GlRenderer::Impl::releaseTarget() {
   fbo = colourBuffer = depthBuffer = 0;
 }
 
-void GlRenderer::Impl::beginTarget(bool smooth) {
+void GlRenderer::Impl::beginTarget(bool smooth, bool clearColour) {
   if (smooth && ownSmoothing && !fbo) makeTarget();
   drawingToTarget = smooth && fbo;
   glBindFramebuffer(GL_FRAMEBUFFER, drawingToTarget ? fbo : 0);
@@ -216,7 +220,7 @@ void GlRenderer::Impl::beginTarget(bool smooth) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(kBackdropBottom.x, kBackdropBottom.y, kBackdropBottom.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlRenderer::Impl::endTarget() {
@@ -285,7 +289,7 @@ void GlRenderer::Impl::skyBehindTheField() {
   depthDefaults();
 }
 
-bool GlRenderer::Impl::opaqueFloorCoversScreen(const Mat4& viewProjection) const {
+const MeshRenderer* GlRenderer::Impl::opaqueFloorCoversScreen(const Mat4& viewProjection) const {
   constexpr float kMargin = 1e-3f;  // in clip space: sample points never sit on the shape's edge
   for (const MeshRenderer* r : renderers) {
     if (r->mesh() != MeshKind::Plane && r->mesh() != MeshKind::Quad) continue;
@@ -324,9 +328,9 @@ bool GlRenderer::Impl::opaqueFloorCoversScreen(const Mat4& viewProjection) const
         }
       }
     }
-    if (inside) return true;
+    if (inside) return r;
   }
-  return false;
+  return nullptr;
 }
 
 void GlRenderer::Impl::drawMesh(const MeshRenderer& r, const Material& m) {
@@ -377,18 +381,21 @@ void GlRenderer::Impl::meshPassState(bool translucent) {
 }
 
 int GlRenderer::Impl::drawMeshes(const std::vector<const MeshRenderer*>& list, const Mat4& viewProjection,
-                                 const Vec3& eye, bool translucentPass) {
+                                 const Vec3& eye, bool translucentPass, const MeshRenderer* last) {
   meshPassState(translucentPass);
   useMeshProgram(viewProjection, eye);
 
   int counted = 0;
   if (!translucentPass) {
-    for (const MeshRenderer* r : list) {
-      if (r->materialCount() == 0) continue;
+    auto draw = [&](const MeshRenderer* r) {
+      if (r->materialCount() == 0) return;
       const int first = r->firstVisibleSlot();
       if (r->material(first).colour.w >= 1.0f) drawMesh(*r, r->material(first));
       ++counted;
-    }
+    };
+    for (const MeshRenderer* r : list)
+      if (r != last) draw(r);
+    if (last) draw(last);
   } else {
     // Translucent slots, farthest first so nearer ones blend over them.
     layers.clear();
@@ -667,6 +674,7 @@ void GlRenderer::warmPictures(const std::vector<std::string>& names) { impl_->pa
 void GlRenderer::setTextSource(TextSource* source) { impl_->painter.setTextSource(source); }
 void GlRenderer::prefetchLabels(World& world) { impl_->painter.prefetchLabels(world); }
 void GlRenderer::setGroundHeight(float y) { impl_->groundHeight = y; }
+void GlRenderer::setSkyUnderEverything(bool on) { impl_->skyUnderEverything = on; }
 
 void GlRenderer::shake(float seconds) {
   if (seconds <= 0.0f) return;
@@ -696,26 +704,33 @@ void GlRenderer::draw(World& world) {
   for (GameObject* root : world.roots()) d.gather(*root);
 
   Camera* camera = Camera::main(world);
+  Mat4 view(1.0f), viewProjection(1.0f);
+  Vec3 eye(0.0f);
+  // With a field, the sky is drawn after the opaque meshes, only where none of them is: the
+  // level's ground covers the whole screen, and a full-screen layer under it cost a seventh
+  // of a frame in software GL. Such a ground also writes every sample's colour, so the colour
+  // is not cleared first, and it is drawn after the meshes on it.
+  const MeshRenderer* floor = nullptr;
+  if (camera) {
+    camera->setScreenSize(d.width, d.height);  // the picture's shape is the window's
+    view = d.shakeOffset(world.time().unscaledDeltaTime()) * camera->view();
+    d.viewHandedness = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
+    viewProjection = camera->projection() * view;
+    eye = Vec3(glm::inverse(view)[3]);
+    if (!d.skyUnderEverything) floor = d.opaqueFloorCoversScreen(viewProjection);
+  }
   // In a window without multisampling, the first frame (the flat start-up screen) goes
   // straight into the window: software GL compiles its multisampling code at its first use,
   // tens of milliseconds the player would wait for. The own buffer comes with the second.
-  d.beginTarget(camera || d.firstFrameDrawn);
+  d.beginTarget(camera || d.firstFrameDrawn, floor == nullptr);
   d.firstFrameDrawn = true;
   // Not in the very first frame, which the player is waiting for.
   if (d.warmSteps < Impl::kWarmSteps && !camera && ++d.fieldlessFrames >= 2) d.warmPipelines();
-  // With a field, the sky is drawn after the opaque meshes, only where none of them is:
-  // the level's ground covers the whole screen, and a full-screen layer under it cost a
-  // seventh of a frame in software GL.
-  if (!camera) d.backdrop();
+  if (!camera || d.skyUnderEverything) d.backdrop();
   if (camera) {
     d.stats.camera = true;
-    camera->setScreenSize(d.width, d.height);  // the picture's shape is the window's
-    const Mat4 view = d.shakeOffset(world.time().unscaledDeltaTime()) * camera->view();
-    d.viewHandedness = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
-    const Mat4 viewProjection = camera->projection() * view;
-    const Vec3 eye(glm::inverse(view)[3]);
-    d.stats.meshes += d.drawMeshes(d.renderers, viewProjection, eye, false);
-    if (!d.opaqueFloorCoversScreen(viewProjection)) d.skyBehindTheField();
+    d.stats.meshes += d.drawMeshes(d.renderers, viewProjection, eye, false, floor);
+    if (!d.skyUnderEverything && !floor) d.skyBehindTheField();
     d.drawShadows(viewProjection);
     d.drawLines(viewProjection);
     d.drawMeshes(d.renderers, viewProjection, eye, true);

@@ -48,6 +48,9 @@ class GlRenderer {
   void prefetchLabels(World& world);
   // The height of the ground that shadows fall on (world y).
   void setGroundHeight(float y);
+  // true: the sky is drawn first under the whole field, covered or not, as it once was (the
+  // same picture, more work); for benchmarks that compare the two draw lists.
+  void setSkyUnderEverything(bool on);
 
   // Shakes the camera for `seconds` of real time (a vibration on a desktop).
   void shake(float seconds);
