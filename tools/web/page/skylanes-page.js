@@ -61,6 +61,7 @@
     if (page.syncing) { page.again = true; return; }
     page.syncing = true;
     const started = performance.now();
+    page.copyStarted = started;
     FS.syncfs(false, function (error) {
       page.syncing = false;
       page.stuck = false;
@@ -76,19 +77,22 @@
     });
   }
   function savesInFlight() { return page.savesKept && !page.stuck && (page.syncing || page.again); }
-  // A copy that hangs (IndexedDB stuck) does not stop the game for good: after 10 s it draws on,
-  // and frames wait for copies again once that one has completed.
+  // A copy that hangs (IndexedDB stuck) does not stop the game for good: once the copy running
+  // has taken 10 s, the game draws on, and frames wait for copies again once it has completed.
   function whenSavesKept(wake) {
     if (!savesInFlight()) return wake();
     waiting.push(wake);
-    setTimeout(function () {
+    const check = function () {
       const at = waiting.indexOf(wake);
       if (at < 0) return;
+      const running = performance.now() - page.copyStarted;
+      if (running < 10000) return setTimeout(check, 10000 - running);
       waiting.splice(at, 1);
       page.stuck = true;
       console.warn('skylanes: IndexedDB has not kept the last write after 10 s; the game goes on meanwhile');
       wake();
-    }, 10000);
+    };
+    setTimeout(check, 10000 - (performance.now() - page.copyStarted));
   }
   function offerFile(path) {
     const bytes = FS.readFile(path);
