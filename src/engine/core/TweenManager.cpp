@@ -114,15 +114,17 @@ void TweenManager::advance(float gameSeconds) {
   // Tweens started by completions during this pass join it (the list grows), with the
   // time left after the instant they were started; a chain can run several links a frame.
   linksThisFrame_ = 0;
+  const std::uint64_t frame = clock_->frameCount();
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    std::shared_ptr<TweenState> s = tweens_[i];  // a copy: callbacks may add tweens
+    // Callbacks may add tweens (the list may move), but none leaves it before the pass ends.
+    TweenState* s = tweens_[i].get();
     if (s->killed) continue;
     if (s->target && !s->target->alive) {
       s->killed = true;  // its target is gone: end silently
       continue;
     }
     double seconds = gameSeconds;
-    if (s->bornInFrame == clock_->frameCount()) {
+    if (s->bornInFrame == frame) {
       if (s->carried < 0.0) continue;  // made by ordinary code: it counts from the next frame
       seconds = s->carried;
     }
