@@ -469,6 +469,11 @@ void World::runUpdates() {
   }
 }
 
+void World::restUpdates(Behaviour& b, bool resting) {
+  if (b.updateSlot_ >= behaviours_.size() || behaviours_[b.updateSlot_].behaviour != &b) return;
+  behaviours_[b.updateSlot_].noUpdate = resting || b.noUpdate_;
+}
+
 void World::runDelayedDestroys() {
   if (delayedDestroys_.empty()) return;
   const double now = frameClock_.time() + 1e-6;  // float frame times round

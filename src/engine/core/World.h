@@ -201,6 +201,8 @@ class World {
   std::vector<GameObject*> roots_;
   // Every behaviour in order of making, with the steps it has none of kept beside it, so the
   // frame passes them by without reading the behaviour.
+  friend class Behaviour;
+  void restUpdates(Behaviour& behaviour, bool resting);
   struct BehaviourSlot {
     Behaviour* behaviour;
     bool noUpdate = false;

@@ -88,6 +88,7 @@ struct BulletScene::ColliderEntry {
   btTransform stepPose = btTransform::getIdentity();  // pose at the end of the last step
   bool hasStepPose = false;
   std::uint64_t placedStep = 0;  // the steps done when it was last placed
+  std::uint64_t listedStep = ~std::uint64_t{0};  // ...and when it was last listed as a moved mover
   std::unique_ptr<btCollisionObject> object;
 };
 
@@ -248,6 +249,7 @@ void BulletScene::colliderGone(Collider& collider) {
   if (!e) return;
   takeOut(*e);
   if (e->shape) retiredShapes_.push_back(std::move(e->shape));
+  std::erase(movedMovers_, e);
   colliderIndex_.erase(&collider);
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [e](const auto& p) { return p.get() == e; });
   if (it != colliders_.end()) {
@@ -510,6 +512,10 @@ void BulletScene::syncCollider(ColliderEntry& e) {
   const WorldPose& world = worldPose(e);
   place(e, world);
   e.placedStep = dispatcher_->stepsDone;
+  if (e.sweeps && e.listedStep != e.placedStep) {
+    e.listedStep = e.placedStep;
+    movedMovers_.push_back(&e);
+  }
   const bool newShape = rebuildShape(e, world);
   if (role == Role::Part) {
     if (e.inWorld) {
@@ -742,12 +748,14 @@ void BulletScene::gatherContacts(std::vector<ContactPair>& touching, std::vector
     }
   }
   // A kinematic mover that moved further than its own thickness could have skipped a thin collider.
-  for (auto& e : colliders_) {
+  // Only those placed since the last step can have moved.
+  for (ColliderEntry* e : movedMovers_) {
     if (!e->sweeps || !e->inWorld || !e->hasStepPose) continue;
     if ((e->pose.getOrigin() - e->stepPose.getOrigin()).length() <= e->thickness) continue;
     SweepCollector sweep(*this, *e, crossed);
     world_->convexSweepTest(e->shape.get(), e->stepPose, e->pose, sweep);
   }
+  movedMovers_.clear();
 }
 
 void BulletScene::forgetSweeps(const GameObject& object) {

@@ -124,6 +124,8 @@ class BulletScene {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
+  // Colliders of kinematic bodies placed since the last step: the ones whose way may need a sweep.
+  std::vector<ColliderEntry*> movedMovers_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex_;
   // Enabled bodies by the object that carries them, for finding a collider's body.
