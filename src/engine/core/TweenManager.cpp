@@ -15,9 +15,13 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 Tween TweenManager::add(float seconds, std::shared_ptr<const Lifetime> target,
                         std::function<void(float)> apply) {
   auto s = std::make_shared<TweenState>();
+  s->apply = std::move(apply);
+  return start(std::move(s), seconds, std::move(target));
+}
+
+Tween TweenManager::start(std::shared_ptr<TweenState> s, float seconds, std::shared_ptr<const Lifetime> target) {
   s->duration = std::max(0.0f, seconds);
   s->target = std::move(target);
-  s->apply = std::move(apply);
   s->bornInFrame = clock_->frameCount();
   // A chain of empty tweens that never ends would hold the frame: past a bound, links wait.
   if (leftOver_ >= 0.0 && ++linksThisFrame_ <= kMostLinksAFrame) s->carried = leftOver_;
@@ -33,9 +37,11 @@ Tween TweenManager::move(Transform& t, const Vec3& to, float seconds) {
 }
 
 Tween TweenManager::moveLocal(Transform& t, const Vec3& to, float seconds) {
-  const Vec3 from = t.localPosition();
-  return add(seconds, t.gameObject().lifetime(),
-             [&t, from, to](float e) { t.setLocalPosition(lerp(from, to, e)); });
+  auto s = std::make_shared<TweenState>();
+  s->movedLocally = &t;
+  s->from = t.localPosition();
+  s->to = to;
+  return start(std::move(s), seconds, t.gameObject().lifetime());
 }
 
 Tween TweenManager::moveAxis(Transform& t, int axis, float to, float seconds) {

@@ -88,7 +88,8 @@ struct BulletScene::ColliderEntry {
   btTransform stepPose = btTransform::getIdentity();  // pose at the end of the last step
   bool hasStepPose = false;
   std::uint64_t placedStep = 0;  // the steps done when it was last placed
-  std::uint64_t listedStep = ~std::uint64_t{0};  // ...and when it was last listed as a moved mover
+  std::uint64_t listedStep = ~std::uint64_t{0};  // ...and when it was last listed as placed
+  std::uint64_t farStep = ~std::uint64_t{0};     // ...and as moved further than its thickness
   std::unique_ptr<btCollisionObject> object;
 };
 
@@ -249,7 +250,8 @@ void BulletScene::colliderGone(Collider& collider) {
   if (!e) return;
   takeOut(*e);
   if (e->shape) retiredShapes_.push_back(std::move(e->shape));
-  std::erase(movedMovers_, e);
+  std::erase(placed_, e);
+  std::erase(farMovers_, e);
   colliderIndex_.erase(&collider);
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [e](const auto& p) { return p.get() == e; });
   if (it != colliders_.end()) {
@@ -264,6 +266,8 @@ void BulletScene::takeOut(ColliderEntry& e) {
     e.inWorld = false;
   }
   setBody(e, nullptr);
+  e.bodyDynamic = false;
+  e.sweeps = false;
   e.bodyStamp = ~0u;
   e.role = Role::Static;
   e.builtRevision = ~0u;  // rebuilt and put back by the next sync once wanted again
@@ -512,10 +516,7 @@ void BulletScene::syncCollider(ColliderEntry& e) {
   const WorldPose& world = worldPose(e);
   place(e, world);
   e.placedStep = dispatcher_->stepsDone;
-  if (e.sweeps && e.listedStep != e.placedStep) {
-    e.listedStep = e.placedStep;
-    movedMovers_.push_back(&e);
-  }
+  listPlaced(e);
   const bool newShape = rebuildShape(e, world);
   if (role == Role::Part) {
     if (e.inWorld) {
@@ -531,10 +532,27 @@ void BulletScene::syncCollider(ColliderEntry& e) {
   // Bullet asks the pair filter only when a pair is made: a new body means new pairs.
   if (newShape || roleChanged || bodyChanged || !e.inWorld) {
     insert(e, role);
-    return;
+  } else {
+    e.object->setWorldTransform(e.pose);
+    world_->updateSingleAabb(e.object.get());
   }
-  e.object->setWorldTransform(e.pose);
-  world_->updateSingleAabb(e.object.get());
+  if (mayCross(e) && e.farStep != e.placedStep) {
+    e.farStep = e.placedStep;
+    farMovers_.push_back(&e);
+  }
+}
+
+void BulletScene::listPlaced(ColliderEntry& e) {
+  if (e.listedStep == dispatcher_->stepsDone) return;
+  e.listedStep = dispatcher_->stepsDone;
+  placed_.push_back(&e);
+}
+
+// A kinematic mover that moved further than its own thickness since the last step could have
+// skipped a thin collider.
+bool BulletScene::mayCross(const ColliderEntry& e) {
+  return e.sweeps && e.inWorld && e.hasStepPose &&
+         (e.pose.getOrigin() - e.stepPose.getOrigin()).length() > e.thickness;
 }
 
 void BulletScene::insert(ColliderEntry& e, Role role) {
@@ -747,15 +765,13 @@ void BulletScene::gatherContacts(std::vector<ContactPair>& touching, std::vector
       if (point.getDistance() <= (dynamic ? kRestingDistance : kTouchDistance)) touching.push_back(pairOf(*a, *b));
     }
   }
-  // A kinematic mover that moved further than its own thickness could have skipped a thin collider.
-  // Only those placed since the last step can have moved.
-  for (ColliderEntry* e : movedMovers_) {
-    if (!e->sweeps || !e->inWorld || !e->hasStepPose) continue;
-    if ((e->pose.getOrigin() - e->stepPose.getOrigin()).length() <= e->thickness) continue;
+  // Only a collider placed since the last step can have moved; each was looked at then.
+  for (ColliderEntry* e : farMovers_) {
+    if (!mayCross(*e)) continue;  // switched off or teleported since
     SweepCollector sweep(*this, *e, crossed);
     world_->convexSweepTest(e->shape.get(), e->stepPose, e->pose, sweep);
   }
-  movedMovers_.clear();
+  farMovers_.clear();
 }
 
 void BulletScene::forgetSweeps(const GameObject& object) {
@@ -763,16 +779,19 @@ void BulletScene::forgetSweeps(const GameObject& object) {
     for (const GameObject* at = &e->collider->gameObject(); at; at = at->parent())
       if (at == &object) {
         e->hasStepPose = false;
+        listPlaced(*e);  // the end of the step gives it its start again
         break;
       }
 }
 
 void BulletScene::endStep() {
-  for (auto& e : colliders_) {
+  // Every other collider in the world has its start where it stands, from an earlier step.
+  for (ColliderEntry* e : placed_) {
     if (!e->inWorld) continue;
     e->stepPose = e->pose;
     e->hasStepPose = true;
   }
+  placed_.clear();
 }
 
 // ---- queries ----

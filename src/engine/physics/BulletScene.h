@@ -98,6 +98,8 @@ class BulletScene {
   Role roleOf(const ColliderEntry& e) const;
   const WorldPose& worldPose(const ColliderEntry& e);
   void place(ColliderEntry& e, const WorldPose& world);
+  void listPlaced(ColliderEntry& e);
+  static bool mayCross(const ColliderEntry& e);
   bool rebuildShape(ColliderEntry& e, const WorldPose& world);
   void insert(ColliderEntry& e, Role role);
   void takeOut(ColliderEntry& e);
@@ -124,8 +126,10 @@ class BulletScene {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
-  // Colliders of kinematic bodies placed since the last step: the ones whose way may need a sweep.
-  std::vector<ColliderEntry*> movedMovers_;
+  // Colliders placed (or whose sweep was forgotten) since the last step, and of them the
+  // kinematic movers that went further than their thickness: the ones whose way is swept.
+  std::vector<ColliderEntry*> placed_;
+  std::vector<ColliderEntry*> farMovers_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex_;
   // Enabled bodies by the object that carries them, for finding a collider's body.
