@@ -30,4 +30,8 @@ void Behaviour::stopRoutine(RoutineRunner::Id id) { world().routines().stop(id);
 
 void Behaviour::stopAllRoutines() { world().routines().stopAll(*this); }
 
+void Behaviour::restUpdates() { world().restUpdates(*this, true); }
+
+void Behaviour::wakeUpdates() { world().restUpdates(*this, false); }
+
 }  // namespace sky

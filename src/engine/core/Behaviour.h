@@ -45,6 +45,10 @@ class Behaviour : public Component {
   virtual void update() { noUpdate_ = true; }
   // Every physics step (0.02 s of game time), while active and enabled; the same.
   virtual void fixedUpdate() { noFixedUpdate_ = true; }
+  // For a behaviour with nothing to do each frame until something sets it going: the frame
+  // loop passes it by from restUpdates() until wakeUpdates().
+  void restUpdates();
+  void wakeUpdates();
 
  public:
   // Reports called by the platform's physics and interface services.

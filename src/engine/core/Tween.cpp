@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/core/TweenMath.h"
 
 namespace sky {
@@ -13,10 +14,19 @@ double totalLength(const TweenState& s) {
   return static_cast<double>(s.duration) * s.loops;
 }
 
+namespace {
+void set(TweenState& s, float e) {
+  if (s.movedLocally)
+    s.movedLocally->setLocalPosition(s.from + (s.to - s.from) * e);
+  else
+    s.apply(e);
+}
+}  // namespace
+
 void applyPosition(TweenState& s) {
-  if (!s.apply) return;
+  if (!s.apply && !s.movedLocally) return;
   if (s.duration <= 0.0f) {
-    s.apply(1.0f);
+    set(s, 1.0f);
     return;
   }
   const double d = s.duration;
@@ -29,7 +39,7 @@ void applyPosition(TweenState& s) {
   }
   const bool turned = s.loopType == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1;
   const float t = static_cast<float>(turned ? 1.0 - u : u);
-  s.apply(applyEase(s.ease, t));
+  set(s, applyEase(s.ease, t));
 }
 
 void finish(TweenState& s) {

@@ -7,28 +7,35 @@
 #include <memory>
 
 #include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/core/Ease.h"
 
 namespace sky {
 
 enum class LoopType { Restart, Yoyo };
 
-// The state behind a tween handle; owned by the TweenManager.
+class Transform;
+
+// The state behind a tween handle; owned by the TweenManager. What each frame reads comes first.
 struct TweenState {
-  float duration = 0.0f;
-  double position = 0.0;  // seconds into the whole run, loops included
-  int loops = 1;          // -1: endless
+  bool killed = false;
+  bool playing = true;
+  bool autoKill = true;
+  bool completed = false;
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
-  bool playing = true;
   int direction = 1;  // 1 forwards, -1 backwards
-  bool autoKill = true;
-  bool killed = false;
-  bool completed = false;
+  int loops = 1;      // -1: endless
+  float duration = 0.0f;
+  double position = 0.0;  // seconds into the whole run, loops included
   std::uint64_t bornInFrame = 0;  // it counts time from the frame after this one...
   double carried = -1.0;          // ...unless it was started by a completion: the time left of that frame
   std::shared_ptr<const Lifetime> target;  // the tween ends when this dies
-  std::function<void(float)> apply;        // sets the value for a shaped progress 0..1
+  // A move of a local position, the commonest tween, is kept here rather than in `apply`.
+  Transform* movedLocally = nullptr;
+  Vec3 from{0.0f};
+  Vec3 to{0.0f};
+  std::function<void(float)> apply;  // sets the value for a shaped progress 0..1
   std::function<void()> onComplete;
 };
 

@@ -15,9 +15,13 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 Tween TweenManager::add(float seconds, std::shared_ptr<const Lifetime> target,
                         std::function<void(float)> apply) {
   auto s = std::make_shared<TweenState>();
+  s->apply = std::move(apply);
+  return start(std::move(s), seconds, std::move(target));
+}
+
+Tween TweenManager::start(std::shared_ptr<TweenState> s, float seconds, std::shared_ptr<const Lifetime> target) {
   s->duration = std::max(0.0f, seconds);
   s->target = std::move(target);
-  s->apply = std::move(apply);
   s->bornInFrame = clock_->frameCount();
   // A chain of empty tweens that never ends would hold the frame: past a bound, links wait.
   if (leftOver_ >= 0.0 && ++linksThisFrame_ <= kMostLinksAFrame) s->carried = leftOver_;
@@ -33,9 +37,11 @@ Tween TweenManager::move(Transform& t, const Vec3& to, float seconds) {
 }
 
 Tween TweenManager::moveLocal(Transform& t, const Vec3& to, float seconds) {
-  const Vec3 from = t.localPosition();
-  return add(seconds, t.gameObject().lifetime(),
-             [&t, from, to](float e) { t.setLocalPosition(lerp(from, to, e)); });
+  auto s = std::make_shared<TweenState>();
+  s->movedLocally = &t;
+  s->from = t.localPosition();
+  s->to = to;
+  return start(std::move(s), seconds, t.gameObject().lifetime());
 }
 
 Tween TweenManager::moveAxis(Transform& t, int axis, float to, float seconds) {
@@ -114,15 +120,17 @@ void TweenManager::advance(float gameSeconds) {
   // Tweens started by completions during this pass join it (the list grows), with the
   // time left after the instant they were started; a chain can run several links a frame.
   linksThisFrame_ = 0;
+  const std::uint64_t frame = clock_->frameCount();
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    std::shared_ptr<TweenState> s = tweens_[i];  // a copy: callbacks may add tweens
+    // Callbacks may add tweens (the list may move), but none leaves it before the pass ends.
+    TweenState* s = tweens_[i].get();
     if (s->killed) continue;
     if (s->target && !s->target->alive) {
       s->killed = true;  // its target is gone: end silently
       continue;
     }
     double seconds = gameSeconds;
-    if (s->bornInFrame == clock_->frameCount()) {
+    if (s->bornInFrame == frame) {
       if (s->carried < 0.0) continue;  // made by ordinary code: it counts from the next frame
       seconds = s->carried;
     }

@@ -59,6 +59,7 @@ class TweenManager {
 
  private:
   Tween add(float seconds, std::shared_ptr<const Lifetime> target, std::function<void(float)> apply);
+  Tween start(std::shared_ptr<TweenState> state, float seconds, std::shared_ptr<const Lifetime> target);
   int killTarget(const Lifetime* target, bool complete);
   void pruneTargets();  // drops ended tweens and targets from the index
   void complete(TweenState& s, double leftOver);  // finishes `s`, handing on what is left of the frame

@@ -143,7 +143,7 @@ void World::componentAttached(Component& c) {
   const WorldLocals::Entered entered(locals_);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->updateSlot_ = behaviours_.size();
-    behaviours_.push_back(b);
+    behaviours_.push_back({b});
   }
   if (c.owner_->placed_ && c.owner_->activeInHierarchy_) wakeComponent(c);
 }
@@ -241,8 +241,8 @@ void World::destroyNow(GameObject& root) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         services_.scheduler->cancel(*b);
         services_.routines->stopAll(*b);
-        if (b->updateSlot_ < behaviours_.size() && behaviours_[b->updateSlot_] == b) {
-          behaviours_[b->updateSlot_] = nullptr;
+        if (b->updateSlot_ < behaviours_.size() && behaviours_[b->updateSlot_].behaviour == b) {
+          behaviours_[b->updateSlot_].behaviour = nullptr;
           behaviourHoles_ = true;
         }
       }
@@ -265,8 +265,8 @@ void World::destroyNow(GameObject& root) {
 
 void World::freeDestroyed() {
   if (behaviourHoles_) {
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = i;
+    std::erase_if(behaviours_, [](const BehaviourSlot& s) { return !s.behaviour; });
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->updateSlot_ = i;
     behaviourHoles_ = false;
   }
   std::erase_if(pendingStarts_, [](const Handle<Behaviour>& h) { return !h; });
@@ -433,8 +433,12 @@ void World::runPhysicsSteps() {
     frameClock_.setInPhysicsStep(true);
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && !b->noFixedUpdate_ && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+      if (behaviours_[i].noFixedUpdate) continue;
+      Behaviour* b = behaviours_[i].behaviour;
+      if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+      b->fixedUpdate();
+      // The list may have grown; a behaviour still in its slot is alive.
+      if (behaviours_[i].behaviour == b && b->noFixedUpdate_) behaviours_[i].noFixedUpdate = true;
     }
     const FrameStep physicsStep = frameStep();  // its seconds: the fixed step
     for (FrameSystem* s : systems_) s->physicsStep(physicsStep);
@@ -449,7 +453,7 @@ void World::applicationPaused(bool paused) {
   paused_ = paused;
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = behaviours_[i].behaviour;
     if (b && b->started_ && b->isActiveAndEnabled()) b->onApplicationPause(paused);
   }
 }
@@ -457,9 +461,17 @@ void World::applicationPaused(bool paused) {
 void World::runUpdates() {
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && !b->noUpdate_ && b->started_ && b->isActiveAndEnabled()) b->update();
+    if (behaviours_[i].noUpdate) continue;
+    Behaviour* b = behaviours_[i].behaviour;
+    if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+    b->update();
+    if (behaviours_[i].behaviour == b && b->noUpdate_) behaviours_[i].noUpdate = true;
   }
+}
+
+void World::restUpdates(Behaviour& b, bool resting) {
+  if (b.updateSlot_ >= behaviours_.size() || behaviours_[b.updateSlot_].behaviour != &b) return;
+  behaviours_[b.updateSlot_].noUpdate = resting || b.noUpdate_;
 }
 
 void World::runDelayedDestroys() {

@@ -199,7 +199,16 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> roots_;
-  std::vector<Behaviour*> behaviours_;
+  // Every behaviour in order of making, with the steps it has none of kept beside it, so the
+  // frame passes them by without reading the behaviour.
+  friend class Behaviour;
+  void restUpdates(Behaviour& behaviour, bool resting);
+  struct BehaviourSlot {
+    Behaviour* behaviour;
+    bool noUpdate = false;
+    bool noFixedUpdate = false;
+  };
+  std::vector<BehaviourSlot> behaviours_;
   bool paused_ = false;
   bool behaviourHoles_ = false;
   std::vector<Handle<Behaviour>> pendingStarts_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -75,6 +76,8 @@ struct BulletScene::ColliderEntry {
   std::uint32_t bodyStamp = ~0u;  // bodiesStamp_ when `body` was looked up
   std::vector<ChainLink> chain;   // the Transforms it was last placed from
   Role role = Role::Static;
+  bool bodyDynamic = false;    // `body` is dynamic: kept with the body lookup
+  bool sweeps = false;         // moves with a kinematic body: its way is swept for thin colliders
   bool inWorld = false;  // its own object is in the Bullet world
 
   std::unique_ptr<btConvexShape> shape;
@@ -84,6 +87,9 @@ struct BulletScene::ColliderEntry {
   btTransform pose = btTransform::getIdentity();
   btTransform stepPose = btTransform::getIdentity();  // pose at the end of the last step
   bool hasStepPose = false;
+  std::uint64_t placedStep = 0;  // the steps done when it was last placed
+  std::uint64_t listedStep = ~std::uint64_t{0};  // ...and when it was last listed as placed
+  std::uint64_t farStep = ~std::uint64_t{0};     // ...and as moved further than its thickness
   std::unique_ptr<btCollisionObject> object;
 };
 
@@ -99,6 +105,12 @@ struct BulletScene::BodyEntry {
   bool inWorld = false;
   Vec3 writtenPosition{0.0f};  // the pose last given to the Transform, to notice teleports
   Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// Bullet's dispatcher, knowing how many steps are done, for the near callback.
+struct BulletScene::Dispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  std::uint64_t stepsDone = 0;
 };
 
 // Lets Bullet pair two colliders only if one of them moves and they are not parts of one body.
@@ -172,7 +184,7 @@ BulletScene::BulletScene()
       sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<Dispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -186,6 +198,8 @@ BulletScene::BulletScene()
   boxSphere_->m_swapped = true;
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
+  // Two colliders that stayed put keep the contacts found when one of them last moved.
+  dispatcher_->setNearCallback(&BulletScene::nearCallback);
   // New pairs are found once per step rather than on every move.
   broadphase_->m_deferedcollide = true;
 }
@@ -236,6 +250,8 @@ void BulletScene::colliderGone(Collider& collider) {
   if (!e) return;
   takeOut(*e);
   if (e->shape) retiredShapes_.push_back(std::move(e->shape));
+  std::erase(placed_, e);
+  std::erase(farMovers_, e);
   colliderIndex_.erase(&collider);
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [e](const auto& p) { return p.get() == e; });
   if (it != colliders_.end()) {
@@ -250,6 +266,8 @@ void BulletScene::takeOut(ColliderEntry& e) {
     e.inWorld = false;
   }
   setBody(e, nullptr);
+  e.bodyDynamic = false;
+  e.sweeps = false;
   e.bodyStamp = ~0u;
   e.role = Role::Static;
   e.builtRevision = ~0u;  // rebuilt and put back by the next sync once wanted again
@@ -317,6 +335,8 @@ void BulletScene::detachColliders(BodyEntry& b) {
       e->inWorld = false;
     }
     e->body = nullptr;
+    e->bodyDynamic = false;
+    e->sweeps = false;
     e->bodyStamp = ~0u;
     e->builtRevision = ~0u;
   }
@@ -333,6 +353,7 @@ void BulletScene::removeBody(BodyEntry& b) {
 // ---- keeping Bullet where the Transforms are ----
 
 void BulletScene::sync() {
+  ++syncPass_;
   for (auto& e : colliders_)
     if (e->wanted) syncCollider(*e);
   for (auto& b : bodies_)
@@ -388,17 +409,41 @@ void BulletScene::setBody(ColliderEntry& e, BodyEntry* body) {
 BulletScene::Role BulletScene::roleOf(const ColliderEntry& e) const {
   if (e.collider->isTrigger()) return Role::Trigger;
   if (!e.body) return Role::Static;
-  return e.body->rigidbody->kind() == BodyKind::Dynamic ? Role::Part : Role::Kinematic;
+  return e.bodyDynamic ? Role::Part : Role::Kinematic;
 }
 
-void BulletScene::place(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
-  const Vec3 origin = Vec3(t.localToWorld() * Vec4(e.collider->center(), 1.0f));
-  e.pose = btTransform(bt(t.rotation()), bt(origin));
+const BulletScene::WorldPose& BulletScene::worldPose(const ColliderEntry& e) {
+  // The colliders of one object come one after another: its pose is worked out once a sync.
+  const GameObject* object = &e.collider->gameObject();
+  if (pose_.object == object && pose_.pass == syncPass_) return pose_;
+  // Root first, with the very operations of Transform's world pose, so the result is the same.
+  const auto& chain = e.chain;
+  for (std::size_t k = chain.size(); k-- > 0;) {
+    const ColliderEntry::ChainLink& l = chain[k];
+    const Mat4 local = glm::translate(Mat4(1.0f), l.position) * glm::mat4_cast(l.rotation) *
+                       glm::scale(Mat4(1.0f), l.scale);
+    if (k + 1 == chain.size()) {
+      pose_.toWorld = local;
+      pose_.rotation = l.rotation;
+      pose_.scale = l.scale;
+    } else {
+      pose_.toWorld = pose_.toWorld * local;
+      pose_.rotation = glm::normalize(pose_.rotation * l.rotation);
+      pose_.scale = pose_.scale * l.scale;
+    }
+  }
+  pose_.object = object;
+  pose_.pass = syncPass_;
+  return pose_;
 }
 
-bool BulletScene::rebuildShape(ColliderEntry& e) {
-  const Vec3 scale = glm::abs(e.collider->transform().lossyScale());
+void BulletScene::place(ColliderEntry& e, const WorldPose& world) {
+  const Vec3 origin = Vec3(world.toWorld * Vec4(e.collider->center(), 1.0f));
+  e.pose = btTransform(bt(world.rotation), bt(origin));
+}
+
+bool BulletScene::rebuildShape(ColliderEntry& e, const WorldPose& world) {
+  const Vec3 scale = glm::abs(world.scale);
   if (e.shape && e.builtRevision == e.collider->revision_ && glm::all(glm::lessThan(glm::abs(scale - e.builtScale), Vec3(1e-6f))))
     return false;
   if (e.shape) retiredShapes_.push_back(std::move(e.shape));
@@ -459,14 +504,20 @@ void BulletScene::syncCollider(ColliderEntry& e) {
     bodyChanged = body != e.body;
     setBody(e, body);
     e.bodyStamp = bodiesStamp_;
+    const BodyKind kind = body ? body->rigidbody->kind() : BodyKind::Kinematic;
+    e.bodyDynamic = body && kind == BodyKind::Dynamic;
+    e.sweeps = body && kind == BodyKind::Kinematic;
   }
   const Role role = roleOf(e);
   const bool roleChanged = role != e.role;
   const bool missing = !e.shape || e.builtRevision != e.collider->revision_ || (role != Role::Part && !e.inWorld);
   if (change == ChainChange::None && !roleChanged && !missing && !bodyChanged) return;
 
-  place(e);
-  const bool newShape = rebuildShape(e);
+  const WorldPose& world = worldPose(e);
+  place(e, world);
+  e.placedStep = dispatcher_->stepsDone;
+  listPlaced(e);
+  const bool newShape = rebuildShape(e, world);
   if (role == Role::Part) {
     if (e.inWorld) {
       world_->removeCollisionObject(e.object.get());
@@ -481,10 +532,27 @@ void BulletScene::syncCollider(ColliderEntry& e) {
   // Bullet asks the pair filter only when a pair is made: a new body means new pairs.
   if (newShape || roleChanged || bodyChanged || !e.inWorld) {
     insert(e, role);
-    return;
+  } else {
+    e.object->setWorldTransform(e.pose);
+    world_->updateSingleAabb(e.object.get());
   }
-  e.object->setWorldTransform(e.pose);
-  world_->updateSingleAabb(e.object.get());
+  if (mayCross(e) && e.farStep != e.placedStep) {
+    e.farStep = e.placedStep;
+    farMovers_.push_back(&e);
+  }
+}
+
+void BulletScene::listPlaced(ColliderEntry& e) {
+  if (e.listedStep == dispatcher_->stepsDone) return;
+  e.listedStep = dispatcher_->stepsDone;
+  placed_.push_back(&e);
+}
+
+// A kinematic mover that moved further than its own thickness since the last step could have
+// skipped a thin collider.
+bool BulletScene::mayCross(const ColliderEntry& e) {
+  return e.sweeps && e.inWorld && e.hasStepPose &&
+         (e.pose.getOrigin() - e.stepPose.getOrigin()).length() > e.thickness;
 }
 
 void BulletScene::insert(ColliderEntry& e, Role role) {
@@ -605,15 +673,18 @@ void BulletScene::step(float seconds) {
     const btCollisionObject* a = m->getBody0();
     const btCollisionObject* b = m->getBody1();
     if (!a->isActive() && !b->isActive()) continue;
+    if (stillPair(a, b, dispatcher_->stepsDone)) continue;  // not looked at again: theirs stand
     const bool solved = a->hasContactResponse() && b->hasContactResponse() &&
                         (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject());
     if (!solved) m->clearManifold();
   }
   if (dynamicBodiesInWorld_ == 0) {
     world_->performDiscreteCollisionDetection();
+    ++dispatcher_->stepsDone;
     return;
   }
   world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`: contacts, then motion
+  ++dispatcher_->stepsDone;
   for (auto& b : bodies_) {
     if (!b->inWorld) continue;
     Rigidbody& rb = *b->rigidbody;
@@ -646,6 +717,24 @@ BulletScene::ColliderEntry* BulletScene::resolve(const btCollisionObject* object
                                                                          : parts.front();
 }
 
+// Two colliders of their own (no dynamic body) that neither moved nor changed since the last
+// step: their contact points from then still hold.
+bool BulletScene::stillPair(const btCollisionObject* a, const btCollisionObject* b, std::uint64_t stepsDone) {
+  const Link* x = linkOf(a);
+  const Link* y = linkOf(b);
+  return x && y && x->collider && y->collider && x->collider->placedStep < stepsDone &&
+         y->collider->placedStep < stepsDone;
+}
+
+void BulletScene::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  // A pair with an algorithm has been tested before, with the poses its colliders still have.
+  const auto& d = static_cast<const Dispatcher&>(dispatcher);
+  if (pair.m_algorithm && stillPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                                    static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject), d.stepsDone))
+    return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 bool BulletScene::sameBody(const Link& a, const Link& b) {
   const BodyEntry* ba = a.body ? a.body : a.collider->body;
   const BodyEntry* bb = b.body ? b.body : b.collider->body;
@@ -676,13 +765,13 @@ void BulletScene::gatherContacts(std::vector<ContactPair>& touching, std::vector
       if (point.getDistance() <= (dynamic ? kRestingDistance : kTouchDistance)) touching.push_back(pairOf(*a, *b));
     }
   }
-  // A kinematic mover that moved further than its own thickness could have skipped a thin collider.
-  for (auto& e : colliders_) {
-    if (!e->inWorld || !e->body || e->body->rigidbody->kind() != BodyKind::Kinematic || !e->hasStepPose) continue;
-    if ((e->pose.getOrigin() - e->stepPose.getOrigin()).length() <= e->thickness) continue;
+  // Only a collider placed since the last step can have moved; each was looked at then.
+  for (ColliderEntry* e : farMovers_) {
+    if (!mayCross(*e)) continue;  // switched off or teleported since
     SweepCollector sweep(*this, *e, crossed);
     world_->convexSweepTest(e->shape.get(), e->stepPose, e->pose, sweep);
   }
+  farMovers_.clear();
 }
 
 void BulletScene::forgetSweeps(const GameObject& object) {
@@ -690,16 +779,19 @@ void BulletScene::forgetSweeps(const GameObject& object) {
     for (const GameObject* at = &e->collider->gameObject(); at; at = at->parent())
       if (at == &object) {
         e->hasStepPose = false;
+        listPlaced(*e);  // the end of the step gives it its start again
         break;
       }
 }
 
 void BulletScene::endStep() {
-  for (auto& e : colliders_) {
+  // Every other collider in the world has its start where it stands, from an earlier step.
+  for (ColliderEntry* e : placed_) {
     if (!e->inWorld) continue;
     e->stepPose = e->pose;
     e->hasStepPose = true;
   }
+  placed_.clear();
 }
 
 // ---- queries ----

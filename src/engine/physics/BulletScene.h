@@ -17,7 +17,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
+struct btBroadphasePair;
 struct btCollisionAlgorithmCreateFunc;
+struct btDispatcherInfo;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCompoundShape;
@@ -74,6 +76,15 @@ class BulletScene {
   struct PairFilter;
   struct SweepCollector;
   struct RayCollector;
+  struct Dispatcher;
+  // The world matrix, rotation and scale of the object last placed in a sync.
+  struct WorldPose {
+    const GameObject* object = nullptr;
+    std::uint64_t pass = 0;
+    Mat4 toWorld{1.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 scale{1.0f};
+  };
   enum class Role;
   enum class ChainChange { None, Moved, Reparented };
 
@@ -85,8 +96,11 @@ class BulletScene {
   BodyEntry* findBody(const ColliderEntry& e) const;
   void setBody(ColliderEntry& e, BodyEntry* body);
   Role roleOf(const ColliderEntry& e) const;
-  void place(ColliderEntry& e);
-  bool rebuildShape(ColliderEntry& e);
+  const WorldPose& worldPose(const ColliderEntry& e);
+  void place(ColliderEntry& e, const WorldPose& world);
+  void listPlaced(ColliderEntry& e);
+  static bool mayCross(const ColliderEntry& e);
+  bool rebuildShape(ColliderEntry& e, const WorldPose& world);
   void insert(ColliderEntry& e, Role role);
   void takeOut(ColliderEntry& e);
   void detachColliders(BodyEntry& b);
@@ -96,6 +110,8 @@ class BulletScene {
   static const Link* linkOf(const btCollisionObject* object);
   ColliderEntry* resolve(const btCollisionObject* object, int childIndex) const;
   static bool sameBody(const Link& a, const Link& b);
+  static bool stillPair(const btCollisionObject* a, const btCollisionObject* b, std::uint64_t stepsDone);
+  static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
   static ContactPair pairOf(const ColliderEntry& x, const ColliderEntry& y);
 
   // Outlive the Bullet world that calls them.
@@ -103,13 +119,17 @@ class BulletScene {
   std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
+  // Colliders placed (or whose sweep was forgotten) since the last step, and of them the
+  // kinematic movers that went further than their thickness: the ones whose way is swept.
+  std::vector<ColliderEntry*> placed_;
+  std::vector<ColliderEntry*> farMovers_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex_;
   // Enabled bodies by the object that carries them, for finding a collider's body.
@@ -120,6 +140,8 @@ class BulletScene {
   std::uint32_t nextId_ = 1;
   std::uint32_t bodiesStamp_ = 0;  // bumped whenever a body appears, goes or changes kind
   int dynamicBodiesInWorld_ = 0;
+  std::uint64_t syncPass_ = 0;  // counts syncs, so a placed object's pose is used within one only
+  WorldPose pose_;
 };
 
 }  // namespace sky

@@ -62,6 +62,7 @@ void ParticleEffect::play() {
     shape(p);
     particles_.push_back(p);
   }
+  wakeUpdates();
 }
 
 // Size and colour over a particle's life.
@@ -99,7 +100,10 @@ void ParticleEffect::simulate(float seconds) {
 }
 
 void ParticleEffect::update() {
-  if (particles_.empty()) return;  // most effects wait for their burst
+  if (particles_.empty()) {  // most effects wait for their burst: not called until it comes
+    restUpdates();
+    return;
+  }
   simulate(services().clock->deltaTime());
 }
 

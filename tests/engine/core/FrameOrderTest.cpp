@@ -95,5 +95,43 @@ TEST(FrameOrder, GameTimeIsRealTimeTimesTheScale) {
   EXPECT_NEAR(world.time().unscaledTime(), 3.0, 1e-4);
 }
 
+// Calls its frame step only while awake: it rests after each one until woken.
+class Sleeper : public Behaviour {
+ public:
+  explicit Sleeper(Journal& j) : j_(j) {}
+  void update() override {
+    j_.push_back("sleeper " + std::to_string(world().time().frameCount()));
+    restUpdates();
+  }
+  void wake() { wakeUpdates(); }
+
+ private:
+  Journal& j_;
+};
+
+class Waker : public Behaviour {
+ public:
+  Waker(Journal& j, Sleeper*& sleeper) : j_(j), sleeper_(sleeper) {}
+  void update() override {
+    const auto frame = world().time().frameCount();
+    j_.push_back("waker " + std::to_string(frame));
+    if (frame == 3) sleeper_->wake();
+  }
+
+ private:
+  Journal& j_;
+  Sleeper*& sleeper_;
+};
+
+TEST(FrameOrder, ARestingBehaviourIsPassedByUntilWokenAndAWakeEarlierInTheFrameCountsAtOnce) {
+  World world;
+  Journal j;
+  Sleeper* sleeper = nullptr;
+  world.createObject("waker").addComponent<Waker>(j, sleeper);
+  sleeper = &world.createObject("sleeper").addComponent<Sleeper>(j);
+  for (int i = 0; i < 5; ++i) world.step(0.02f);
+  EXPECT_EQ(j, (Journal{"waker 1", "sleeper 1", "waker 2", "waker 3", "sleeper 3", "waker 4", "waker 5"}));
+}
+
 }  // namespace
 }  // namespace sky
