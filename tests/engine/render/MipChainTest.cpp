@@ -71,7 +71,7 @@ TEST(MipChain, OddSizesAverageEveryPixelByTheAreaItCovers) {
 
 TEST(MipChain, EmptyOrShortBitmapsGiveNoLevels) {
   EXPECT_TRUE(buildMipChain(Bitmap{}).empty());
-  Bitmap shortOne{4, 4, std::vector<std::uint8_t>(12, 255), 1};
+  Bitmap shortOne{4, 4, PixelBytes(12, 255), 1};
   EXPECT_TRUE(buildMipChain(shortOne).empty());
 }
 

@@ -39,11 +39,19 @@ GLuint GlTextureCache::upload(const Bitmap& bitmap, GLuint reuse) const {
 }
 
 GLuint GlTextureCache::get(const Bitmap& bitmap) {
-  if (bitmap.empty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return 0;
-  if (bitmap.version == 0) return unversioned_ = upload(bitmap, unversioned_);
+  if (bitmap.empty()) return 0;
+  const bool pixels = bitmap.rgba.size() >= static_cast<std::size_t>(bitmap.width) * bitmap.height * 4;
+  if (bitmap.version == 0) return pixels ? unversioned_ = upload(bitmap, unversioned_) : 0;
+  const auto found = textures_.find(bitmap.version);
+  if (found != textures_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.texture;
+  }
+  if (!pixels) return 0;
   Entry& entry = textures_[bitmap.version];
-  if (!entry.texture) entry.texture = upload(bitmap, 0);
+  entry.texture = upload(bitmap, 0);
   entry.lastUsed = frame_;
+  if (listener_) listener_(bitmap.version, true);
   return entry.texture;
 }
 
@@ -52,7 +60,9 @@ void GlTextureCache::endFrame(int keepFrames) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
       glDeleteTextures(1, &it->second.texture);
+      const std::uint64_t version = it->first;
       it = textures_.erase(it);
+      if (listener_) listener_(version, false);
     } else {
       ++it;
     }
