@@ -37,7 +37,8 @@ class GlTextureCache {
     GLuint texture = 0;
     std::uint64_t lastUsed = 0;
   };
-  GLuint upload(const Bitmap& bitmap, GLuint reuse) const;
+  // `respecified`: the texture is uploaded again with other sizes later (fixed storage cannot).
+  GLuint upload(const Bitmap& bitmap, GLuint reuse, bool respecified) const;
   bool mipmaps_;
   std::function<void(std::uint64_t, bool)> listener_;
   std::unordered_map<std::uint64_t, Entry> textures_;
