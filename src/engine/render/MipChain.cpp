@@ -33,6 +33,20 @@ MipLevel halve(const MipLevel& level) {
   next.width = std::max(1, level.width / 2);
   next.height = std::max(1, level.height / 2);
   next.rgba.resize(static_cast<std::size_t>(next.width) * next.height * 4);
+  if (level.width == 2 * next.width && level.height == 2 * next.height) {
+    // Even sizes: each pixel is the rounded mean of a 2 × 2 block, in whole numbers. The
+    // weighted sum below gives exactly that (its quarters add up without rounding), slower.
+    const std::size_t row = static_cast<std::size_t>(level.width) * 4;
+    for (int y = 0; y < next.height; ++y) {
+      const std::uint8_t* top = &level.rgba[static_cast<std::size_t>(2 * y) * row];
+      const std::uint8_t* bottom = top + row;
+      std::uint8_t* out = &next.rgba[static_cast<std::size_t>(y) * next.width * 4];
+      for (int x = 0; x < next.width; ++x, top += 8, bottom += 8, out += 4)
+        for (int c = 0; c < 4; ++c)
+          out[c] = static_cast<std::uint8_t>((top[c] + top[c + 4] + bottom[c] + bottom[c + 4] + 2) / 4);
+    }
+    return next;
+  }
   const auto across = taps(level.width, next.width), down = taps(level.height, next.height);
   for (int y = 0; y < next.height; ++y) {
     for (int x = 0; x < next.width; ++x) {

@@ -13,7 +13,7 @@ namespace sky {
 struct MipLevel {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // premultiplied, rows as in the bitmap
+  PixelBytes rgba;  // premultiplied, rows as in the bitmap
 };
 
 // The bitmap premultiplied: level 0 alone.

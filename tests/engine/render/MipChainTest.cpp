@@ -69,9 +69,28 @@ TEST(MipChain, OddSizesAverageEveryPixelByTheAreaItCovers) {
   EXPECT_EQ(two.rgba[4], 120);  // (0.5 × 200 + 50 + 150) / 2.5
 }
 
+TEST(MipChain, EvenSizesTakeEachTwoByTwoBlocksMeanWithHalvesRoundedUp) {
+  // Each case: the four pixels of one block (one channel) and the mean the next level holds,
+  // as the area-weighted sum rounds it (0.25 down, 0.5 and 0.75 up).
+  struct Case {
+    std::uint8_t a, b, c, d, mean;
+  };
+  for (const Case& k : {Case{0, 0, 0, 1, 0}, Case{0, 0, 1, 1, 1}, Case{0, 1, 1, 1, 1}, Case{255, 255, 255, 254, 255},
+                        Case{10, 20, 30, 41, 25}, Case{200, 0, 0, 0, 50}}) {
+    SCOPED_TRACE(testing::Message() << int(k.a) << " " << int(k.b) << " " << int(k.c) << " " << int(k.d));
+    // 4 × 2: the block on the left, its mirror on the right; every channel the same.
+    MipLevel level{4, 2, {}};
+    for (std::uint8_t v : {k.a, k.b, k.b, k.a, k.c, k.d, k.d, k.c}) level.rgba.insert(level.rgba.end(), {v, v, v, v});
+    const MipLevel half = halve(level);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    for (std::uint8_t v : half.rgba) EXPECT_EQ(v, k.mean);
+  }
+}
+
 TEST(MipChain, EmptyOrShortBitmapsGiveNoLevels) {
   EXPECT_TRUE(buildMipChain(Bitmap{}).empty());
-  Bitmap shortOne{4, 4, std::vector<std::uint8_t>(12, 255), 1};
+  Bitmap shortOne{4, 4, PixelBytes(12, 255), 1};
   EXPECT_TRUE(buildMipChain(shortOne).empty());
 }
 

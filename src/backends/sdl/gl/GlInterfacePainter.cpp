@@ -35,6 +35,24 @@ int verticalAlign(TextAlignment a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
+void GlInterfacePainter::setPictureSource(PictureSource* source) {
+  pictures_ = source;
+  pictureTextures_.onChange([source](std::uint64_t version, bool made) {
+    if (source && made) source->uploaded(version);
+  });
+}
+
+void GlInterfacePainter::setTextSource(TextSource* source) {
+  text_ = source;
+  textTextures_.onChange([source](std::uint64_t version, bool made) {
+    if (!source) return;
+    if (made)
+      source->uploaded(version);
+    else
+      source->textureDropped(version);
+  });
+}
+
 int GlInterfacePainter::paint(World& world, int width, int height) {
   screen_ = Vec2(static_cast<float>(width), static_cast<float>(height));
   EventSystem& events = world.events();
@@ -134,23 +152,26 @@ void GlInterfacePainter::image(const Image& img, const DrawItem& item, EventSyst
   Vec4 colour = img.shownColor();
   colour.w *= item.alpha;
   const std::string& name = img.activeSprite();
-  const Bitmap* picture = name.empty() || !pictures_ ? nullptr : pictures_->picture(name);
+  const Bitmap* picture = name.empty() || !pictures_ ? nullptr : pictures_->pictureToDraw(name);
   float shape = GlSpriteBatch::Solid;
   Rect drawn = rect;
   if (picture && !picture->empty()) {
+    const Vec2 size{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    const bool unversioned = picture->version == 0;
     if (img.preserveAspect()) {
-      const float scale = std::min(rect.size.x / static_cast<float>(picture->width),
-                                   rect.size.y / static_cast<float>(picture->height));
-      drawn.size = Vec2(static_cast<float>(picture->width), static_cast<float>(picture->height)) * scale;
+      const float scale = std::min(rect.size.x / size.x, rect.size.y / size.y);
+      drawn.size = size * scale;
       drawn.min = rect.center() - drawn.size * 0.5f;
     }
-    if (!events.pictureSizes().contains(name))
-      events.pictureSizes().set(name, Vec2(static_cast<float>(picture->width), static_cast<float>(picture->height)));
-    if (picture->version == 0) flush();  // its upload would overwrite the texture queued quads use
-    const GLuint texture = pictureTextures_.get(*picture);
-    if (texture) {
+    if (!events.pictureSizes().contains(name)) events.pictureSizes().set(name, size);
+    if (unversioned) flush();  // its upload would overwrite the texture queued quads use
+    GLuint texture = pictureTextures_.get(*picture);
+    // Its pixels were let go after an upload and that texture is gone: they are made again.
+    if (!texture && picture->rgba.empty())
+      if (const Bitmap* whole = pictures_->picture(name)) texture = pictureTextures_.get(*whole);
+    if (texture) {  // `picture` may be gone now: the source lets the pixels go once uploaded
       useTexture(texture);
-      unversionedPending_ = picture->version == 0;
+      unversionedPending_ = unversioned;
       shape = GlSpriteBatch::Textured;
     }
   }
@@ -227,15 +248,19 @@ void GlInterfacePainter::label(const Text& txt, const DrawItem& item) {
   const TextRequest request = labelRequest(txt, item.rect);
   const Rect& rect = item.rect;
   if (request.text.empty()) return;
-  const Bitmap* bitmap = text_->text(request);
+  const Bitmap* bitmap = text_->textToDraw(request);
   if (!bitmap || bitmap->empty()) return;
-  if (bitmap->version == 0) flush();
-  const GLuint texture = textTextures_.get(*bitmap);
-  if (!texture) return;
-  useTexture(texture);
-  unversionedPending_ = bitmap->version == 0;
-
   const Vec2 size{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
+  const bool unversioned = bitmap->version == 0;
+  if (unversioned) flush();
+  GLuint texture = textTextures_.get(*bitmap);
+  // Its pixels were let go after an upload and that texture is gone: it is laid out again.
+  if (!texture && bitmap->rgba.empty())
+    if (const Bitmap* whole = text_->text(request)) texture = textTextures_.get(*whole);
+  if (!texture) return;  // `bitmap` may be gone now: the source lets the pixels go once uploaded
+  useTexture(texture);
+  unversionedPending_ = unversioned;
+
   Vec2 p;
   switch (request.align) {
     case TextRequest::Align::Left: p.x = rect.min.x; break;

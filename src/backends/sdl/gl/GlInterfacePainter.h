@@ -28,8 +28,10 @@ class GlInterfacePainter {
  public:
   GlInterfacePainter(GlProgram& program, GlSpriteBatch& batch) : program_(program), batch_(batch) {}
 
-  void setPictureSource(PictureSource* source) { pictures_ = source; }
-  void setTextSource(TextSource* source) { text_ = source; }
+  // The sources are told of each texture made and dropped, so that they need not keep the
+  // pixels of what is uploaded.
+  void setPictureSource(PictureSource* source);
+  void setTextSource(TextSource* source);
   // Draws onto a screen of `width` × `height` pixels; returns how many items it drew.
   int paint(World& world, int width, int height);
   // Hands the text service every label the canvases show now, so that it can start making

@@ -124,6 +124,30 @@ const Bitmap* PictureLibrary::pictureIfMade(std::string_view name) {
   return it == cache_.end() ? nullptr : it->second.get();
 }
 
+const Bitmap* PictureLibrary::pictureToDraw(std::string_view name) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = cache_.find(std::make_pair(std::string(name), std::clamp(nativeSize(name).second, 1, 4096)));
+    if (it != cache_.end()) return it->second.get();
+  }
+  return picture(name);
+}
+
+void PictureLibrary::uploaded(std::uint64_t version) {
+  std::lock_guard lock(mutex_);
+  for (auto& [key, bitmap] : cache_) {
+    if (bitmap->version != version || bitmap->rgba.empty()) continue;
+    // Only pictures at their own size are drawn; one at another size is someone's to read.
+    if (key.second != std::clamp(nativeSize(key.first).second, 1, 4096)) return;
+    auto shape = std::make_shared<Bitmap>();
+    shape->width = bitmap->width;
+    shape->height = bitmap->height;
+    shape->version = bitmap->version;
+    bitmap = std::move(shape);
+    return;
+  }
+}
+
 std::size_t PictureLibrary::cachedPictures() const {
   std::lock_guard lock(mutex_);
   return cache_.size();
@@ -134,7 +158,7 @@ void PictureLibrary::prefetchInBackground(std::vector<std::string> names) {
   prefetch_ = std::thread([this, names = std::move(names)] {
     for (const std::string& name : names) {
       if (stopping_) return;
-      picture(name);
+      make(name, nativeSize(name).second, false);
     }
   });
 }
@@ -145,6 +169,10 @@ PictureLibrary::~PictureLibrary() {
 }
 
 std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int height) {
+  return make(name, height, true);
+}
+
+std::shared_ptr<const Bitmap> PictureLibrary::make(std::string_view name, int height, bool again) {
   std::lock_guard lock(mutex_);
   const double box = boxWidth(name);
   if (box <= 0.0) {
@@ -155,8 +183,22 @@ std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int
   }
   height = std::clamp(height, 1, 4096);
   const auto key = std::make_pair(std::string(name), height);
-  if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
+  const auto it = cache_.find(key);
+  if (it != cache_.end() && (!again || !it->second->rgba.empty())) return it->second;
 
+  // A picture whose pixels were let go is painted again: the same recipe, the same pixels,
+  // so it keeps its version.
+  auto bitmap = std::make_shared<Bitmap>(paint(name, height, box));
+  bitmap->version = it != cache_.end() ? it->second->version : nextVersion_++;
+  std::shared_ptr<const Bitmap> made = std::move(bitmap);
+  if (it != cache_.end())
+    it->second = made;
+  else
+    cache_.emplace(key, made);
+  return made;
+}
+
+Bitmap PictureLibrary::paint(std::string_view name, int height, double box) const {
   const int width = std::max(1, static_cast<int>(std::lround(height * box / 100.0)));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
@@ -166,12 +208,9 @@ std::shared_ptr<const Bitmap> PictureLibrary::picture(std::string_view name, int
   else
     VectorPainter::paint(icon(name)->picture, cr);
   cairo_destroy(cr);
-  auto bitmap = std::make_shared<Bitmap>(toBitmap(surface));
+  Bitmap bitmap = toBitmap(surface);
   cairo_surface_destroy(surface);
-  bitmap->version = nextVersion_++;
-  std::shared_ptr<const Bitmap> made = std::move(bitmap);
-  cache_.emplace(key, made);
-  return made;
+  return bitmap;
 }
 
 Bitmap PictureLibrary::contactSheet(int cell, int columns, TextSource* labels) {

@@ -1,5 +1,6 @@
 // Pictures by resource name ("icon/coin", "planeImage/skin_3"), drawn with
-// Cairo the first time they are asked for and kept. Bitmaps are RGBA with
+// Cairo the first time they are asked for and kept; once the renderer has a picture's
+// texture its pixels are let go and painted again if asked for. Bitmaps are RGBA with
 // straight (not premultiplied) alpha, rows from the top. The plane pictures are
 // painted from the looks, and the icons from the vector pictures, the program hands
 // over when it makes the library.
@@ -48,8 +49,13 @@ class PictureLibrary : public PictureSource {
 
   // At its own size; nullptr for an unknown name (logged once per name).
   const Bitmap* picture(std::string_view name) override;
-  // nullptr while the picture is not made yet or the prefetch thread holds the library.
+  // nullptr while the picture is not made yet or the prefetch thread holds the library;
+  // without pixels once uploaded.
   const Bitmap* pictureIfMade(std::string_view name) override;
+  // At its own size, without pixels once uploaded (see PictureSource).
+  const Bitmap* pictureToDraw(std::string_view name) override;
+  // Lets the pixels of that picture at its own size go; its size and version stay.
+  void uploaded(std::uint64_t version) override;
   // `height` pixels high, the width following the picture's shape.
   std::shared_ptr<const Bitmap> picture(std::string_view name, int height);
 
@@ -69,6 +75,11 @@ class PictureLibrary : public PictureSource {
   // The drawing box of a picture in units (height 100), or 0 when unknown.
   double boxWidth(std::string_view name) const;
   const NamedPicture* icon(std::string_view name) const;
+  // The cached picture, made when missing; one whose pixels were let go is painted again
+  // only if `again` (the prefetch thread leaves those be: the renderer has their textures).
+  std::shared_ptr<const Bitmap> make(std::string_view name, int height, bool again);
+  // `name` painted `height` pixels high (`box` its drawing box, see boxWidth).
+  Bitmap paint(std::string_view name, int height, double box) const;
 
   mutable std::mutex mutex_;  // the cache is shared with the prefetch thread
   std::thread prefetch_;

@@ -117,7 +117,14 @@ std::shared_ptr<const Bitmap> TextRasterizer::render(const TextRequest& request,
   if (ahead_) keepMadeAhead(key);
   if (const auto hit = index_.find(key); hit != index_.end()) {
     lru_.splice(lru_.begin(), lru_, hit->second);
-    return hit->second->second;
+    std::shared_ptr<const Bitmap>& kept = hit->second->second;
+    if (!kept || !kept->rgba.empty()) return kept;
+    // Its pixels were let go once its texture was made: laid out again, the same version.
+    ++made_.here;
+    Bitmap pixels = layout(request, rgba);
+    pixels.version = kept->version;
+    kept = std::make_shared<const Bitmap>(std::move(pixels));
+    return kept;
   }
   std::optional<Bitmap> ahead = ahead_ ? ahead_->take(key) : std::nullopt;
   ++(ahead ? made_.ahead : made_.here);
@@ -129,6 +136,42 @@ std::shared_ptr<const Bitmap> TextRasterizer::render(const TextRequest& request,
   }
   keep(std::move(key), made);
   return made;
+}
+
+const Bitmap* TextRasterizer::textToDraw(const TextRequest& request) {
+  if (request.text.empty()) return nullptr;
+  const std::string key = cacheKey(request, packColour(Vec4(1.0f)));
+  if (ahead_) keepMadeAhead(key);
+  const auto hit = index_.find(key);
+  if (hit == index_.end()) return text(request);
+  lru_.splice(lru_.begin(), lru_, hit->second);
+  last_ = hit->second->second;
+  return last_.get();
+}
+
+void TextRasterizer::uploaded(std::uint64_t version) {
+  for (auto& [key, bitmap] : lru_) {
+    if (!bitmap || bitmap->version != version) continue;
+    if (bitmap->rgba.empty()) return;
+    auto shape = std::make_shared<Bitmap>();
+    shape->width = bitmap->width;
+    shape->height = bitmap->height;
+    shape->version = bitmap->version;
+    bitmap = std::move(shape);
+    if (last_ && last_->version == version) last_.reset();
+    return;
+  }
+}
+
+void TextRasterizer::textureDropped(std::uint64_t version) {
+  for (auto it = lru_.begin(); it != lru_.end(); ++it) {
+    if (!it->second || it->second->version != version) continue;
+    if (it->second->rgba.empty()) {
+      index_.erase(it->first);
+      lru_.erase(it);
+    }
+    return;
+  }
 }
 
 void TextRasterizer::keep(std::string key, std::shared_ptr<const Bitmap> made) {

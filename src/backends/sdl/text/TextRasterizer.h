@@ -1,7 +1,9 @@
 // Labels as pictures, with SDL2_ttf and HarfBuzz: each line is split into
 // bidi runs (FriBidi), each run shaped in its own font and direction (DejaVu
 // Sans for Latin and Arabic, WenQuanYi Micro Hei for Chinese), then the runs are
-// laid out left to right. Results are kept in a bounded cache; fonts open at first use.
+// laid out left to right. Results are kept in a bounded cache (once the renderer has a
+// label's texture, without its pixels: asked for again, it is laid out again); fonts open
+// at first use.
 // Labels asked for ahead are laid out on a thread of its own (TextAhead).
 #pragma once
 
@@ -50,6 +52,12 @@ class TextRasterizer : public TextSource {
 
   // White glyphs whose coverage is the alpha; nullptr for a text with nothing to draw.
   const Bitmap* text(const TextRequest& request) override;
+  // As text(), without pixels once uploaded (see TextSource).
+  const Bitmap* textToDraw(const TextRequest& request) override;
+  // Lets the pixels of that label go; it stays in the cache with its size and version.
+  void uploaded(std::uint64_t version) override;
+  // Forgets that label if its pixels were let go.
+  void textureDropped(std::uint64_t version) override;
   // The label in `colour` (RGBA 0..1; its alpha scales the coverage). The same
   // request and colour give the same bitmap while it stays in the cache.
   std::shared_ptr<const Bitmap> render(const TextRequest& request, const Vec4& colour = Vec4(1.0f));

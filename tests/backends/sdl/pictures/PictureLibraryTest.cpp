@@ -69,7 +69,7 @@ TEST(PictureLibrary, PlanePicturesArePaintedFromTheLooksHandedOver) {
 
 TEST(PictureLibrary, NoTwoPicturesAreTheSame) {
   PictureLibrary pictures{skinLooks(), gameIcons()};
-  std::set<std::vector<std::uint8_t>> seen;
+  std::set<PixelBytes> seen;
   for (const std::string& name : pictures.names())
     EXPECT_TRUE(seen.insert(pictures.picture(name, 64)->rgba).second) << name << " looks like another picture";
 }
@@ -160,6 +160,51 @@ TEST(PictureLibrary, APrefetchMakesPicturesAheadAndServesRequestsMeanwhile) {
   EXPECT_EQ(library.picture("planeImage/skin_18"), skin);  // the same bitmap, not made again
   EXPECT_EQ(library.cachedPictures(), library.names().size());
   EXPECT_EQ(library.pictureIfMade("no/such"), nullptr);
+}
+
+}  // namespace
+}  // namespace sky
+
+namespace sky {
+namespace {
+
+// Once the renderer has a picture's texture its pixels go; whoever asks for the picture again
+// gets it painted again, the same to the byte and under the same version.
+TEST(PictureLibrary, PixelsLetGoAfterUploadArePaintedAgainTheSame) {
+  PictureLibrary library{skinLooks(), gameIcons()};
+  const Bitmap* coin = library.picture("icon/coin");
+  const Bitmap painted = *coin;
+  library.uploaded(painted.version);
+  const Bitmap* shape = library.pictureToDraw("icon/coin");
+  EXPECT_EQ(shape->width, painted.width);
+  EXPECT_EQ(shape->height, painted.height);
+  EXPECT_EQ(shape->version, painted.version);
+  EXPECT_TRUE(shape->rgba.empty());
+  const Bitmap* again = library.picture("icon/coin");
+  EXPECT_EQ(again->version, painted.version);
+  EXPECT_EQ(again->rgba, painted.rgba);
+  // Still painted: drawing finds the pixels and nothing is painted again.
+  EXPECT_EQ(library.pictureToDraw("icon/coin"), again);
+
+  // A picture at another size is not the renderer's: it keeps its pixels.
+  const auto small = library.picture("icon/coin", 48);
+  library.uploaded(small->version);
+  EXPECT_FALSE(library.picture("icon/coin", 48)->rgba.empty());
+  // A picture never asked for is painted when it is first drawn.
+  const Bitmap* key = library.pictureToDraw("icon/key");
+  ASSERT_NE(key, nullptr);
+  EXPECT_FALSE(key->rgba.empty());
+}
+
+// The prefetch thread paints what is missing, not what the renderer already holds.
+TEST(PictureLibrary, APrefetchLeavesUploadedPicturesWithoutPixels) {
+  PictureLibrary library{skinLooks(), gameIcons()};
+  library.uploaded(library.picture("icon/coin")->version);
+  library.prefetchInBackground(library.names());
+  while (library.cachedPictures() < library.names().size()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  library.prefetchInBackground({});  // joins the first thread
+  EXPECT_TRUE(library.pictureToDraw("icon/coin")->rgba.empty());
+  EXPECT_FALSE(library.pictureToDraw("planeImage/skin_18")->rgba.empty());
 }
 
 }  // namespace

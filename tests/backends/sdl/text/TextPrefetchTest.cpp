@@ -47,7 +47,7 @@ TEST(TextPrefetch, LabelsMadeAheadAreTakenNotMadeAgainAndMatchOnesMadeHere) {
     const Bitmap* got = ahead.text(r);
     ASSERT_NE(got, nullptr) << r.text;
     versions.push_back(got->version);
-    const std::vector<std::uint8_t> pixels = got->rgba;
+    const PixelBytes pixels = got->rgba;
     const Bitmap* want = here.text(r);
     ASSERT_NE(want, nullptr) << r.text;
     EXPECT_EQ(pixels, want->rgba) << r.text;
@@ -83,7 +83,7 @@ TEST(TextPrefetch, WhatTheThreadMadeStaysWithinTheCacheBound) {
     EXPECT_EQ(text.madeAheadNotKept(), 0u);  // nothing held beside the cache either
     // Ones dropped from the cache are made again, the same.
     TextRasterizer fresh;
-    const std::vector<std::uint8_t> first = text.text(many.front())->rgba;
+    const PixelBytes first = text.text(many.front())->rgba;
     EXPECT_EQ(first, fresh.text(many.front())->rgba);
     EXPECT_LE(text.cachedTexts(), 4u);
     EXPECT_EQ(text.made().ahead, many.size());
@@ -120,6 +120,36 @@ TEST(TextPrefetch, OneHandleResizedDrawsEverySizeAsAFreshRasteriser) {
     expectSamePixels(&gotBitmap, &want, text);
     EXPECT_FALSE(want.rgba.empty()) << text;
   }
+}
+
+// Once the renderer has a label's texture its pixels go: asked for again it is laid out
+// again, the same to the byte and under the same version; once that texture goes too, the
+// label is forgotten and made ahead again.
+TEST(TextPrefetch, LabelsLetGoAfterUploadAreLaidOutAgainTheSameOrAheadOnceTheirTextureGoes) {
+  TextRasterizer text;
+  const TextRequest label = request("شاهد إعلانًا", 22, 70);
+  const Bitmap made = *text.text(label);
+  text.textureDropped(made.version);  // still with its pixels: kept
+  EXPECT_TRUE(text.cached(label));
+  text.uploaded(made.version);
+  const Bitmap* shape = text.textToDraw(label);
+  EXPECT_EQ(shape->width, made.width);
+  EXPECT_EQ(shape->height, made.height);
+  EXPECT_EQ(shape->version, made.version);
+  EXPECT_TRUE(shape->rgba.empty());
+  const Bitmap* again = text.text(label);
+  EXPECT_EQ(again->version, made.version);
+  EXPECT_EQ(again->rgba, made.rgba);
+
+  text.uploaded(made.version);
+  text.textureDropped(made.version);
+  EXPECT_FALSE(text.cached(label));
+  const std::size_t ahead = text.made().ahead;
+  text.prefetch({label});
+  const Bitmap* aheadAgain = text.textToDraw(label);
+  EXPECT_EQ(text.made().ahead, ahead + 1);
+  EXPECT_EQ(aheadAgain->rgba, made.rgba);
+  EXPECT_NE(aheadAgain->version, made.version);  // a new texture is made for it
 }
 
 }  // namespace
