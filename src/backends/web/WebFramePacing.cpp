@@ -3,8 +3,6 @@
 // draws at the display's rate and not at all in a hidden tab.
 #include "backends/sdl/FramePacing.h"
 
-#include "backends/web/WebHost.h"
-
 #include <emscripten.h>
 
 EM_JS(void, skylanes_next_animation_frame, (), {
@@ -15,7 +13,6 @@ EM_JS(void, skylanes_next_animation_frame, (), {
 namespace sky {
 
 void waitForNextFrame(std::uint64_t, std::uint64_t) {
-  host::keepPendingSaves();
   skylanes_next_animation_frame();
 }
 

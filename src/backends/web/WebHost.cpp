@@ -11,13 +11,17 @@
 #include <string>
 #include <utility>
 
-#include "backends/web/WebHost.h"
 #include "engine/store/Stores.h"
 
 namespace {
 std::atomic<bool> savesPending{false};
 std::function<std::string()> interfaceReport;
 std::string lastReport;
+
+// Writes committed by another thread since the last call are copied to IndexedDB now.
+void keepPendingSaves() {
+  if (savesPending.exchange(false)) EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
+}
 }  // namespace
 
 // The frame loop waits (Asyncify keeps its stack) until the page's copies to IndexedDB that
@@ -46,7 +50,7 @@ void keepStores(Stores& stores) {
     if (emscripten_is_main_runtime_thread())
       EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
     else
-      savesPending = true;  // the thread that makes the game: copied at the next frame, on the page's thread
+      savesPending = true;  // the thread that makes the game: copied before the next frame, on the page's thread
   });
 }
 
@@ -62,9 +66,6 @@ void offerFile(const std::filesystem::path& file) {
   MAIN_THREAD_EM_ASM({ if (Module.skylanesOfferFile) Module.skylanesOfferFile(UTF8ToString($0)); }, path.c_str());
 }
 
-void keepPendingSaves() {
-  if (savesPending.exchange(false)) EM_ASM({ if (Module.skylanesKeepSaves) Module.skylanesKeepSaves(); });
-}
 
 void publishInterface(std::function<std::string()> report) { interfaceReport = std::move(report); }
 

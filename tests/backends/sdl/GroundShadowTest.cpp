@@ -15,11 +15,7 @@ TEST(GroundShadow, DarkensTheFloorBelowLessTheHigherItFlies) {
   World w;
   OffscreenWindow window(w, 400, 400);
   ASSERT_TRUE(window.ok()) << window.error();
-  GameObject& cam = w.createObject("Main Camera");
-  cam.setTag("MainCamera");
-  cam.addComponent<Camera>(CameraDef{60.0f, 0.3f, 100.0f, {400.0f, 400.0f}});
-  cam.transform().setPosition({0.0f, 30.0f, 0.0f});
-  cam.transform().lookAt({0.0f, 0.0f, 0.0f}, kForward);
+  window.lookFrom({0.0f, 30.0f, 0.0f});
   w.createObject("Floor").addComponent<MeshRenderer>(
       MeshKind::Plane, Vec3(60, 1, 60), std::vector<Material>{Material::lit("floor", hexColour(0xE0E0E0), 0.0f)});
 

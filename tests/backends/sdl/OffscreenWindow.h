@@ -39,6 +39,17 @@ class OffscreenWindow {
   int width() const { return window_->drawableWidth(); }
   int height() const { return window_->drawableHeight(); }
 
+  // The world's main camera, of this window's size, at `from` looking at the origin.
+  GameObject& lookFrom(const Vec3& from) {
+    GameObject& cam = world_.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<Camera>(CameraDef{60.0f, 0.3f, 100.0f,
+                                       {static_cast<float>(width()), static_cast<float>(height())}});
+    cam.transform().setPosition(from);
+    cam.transform().lookAt({0.0f, 0.0f, 0.0f}, kForward);
+    return cam;
+  }
+
   // Steps the world `frames` times (each draws) and reads the last frame back.
   Bitmap frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) world_.step(1.0f / 60.0f);

@@ -22,11 +22,7 @@ TEST_P(ScreenCoveringFloor, DrawsThePlainWaysPictureWhateverTheBufferHeld) {
   World w;
   OffscreenWindow window(w, 200, 300);
   ASSERT_TRUE(window.ok()) << window.error();
-  GameObject& cam = w.createObject("Main Camera");
-  cam.setTag("MainCamera");
-  cam.addComponent<Camera>(CameraDef{60.0f, 0.3f, 100.0f, {200.0f, 300.0f}});
-  cam.transform().setPosition({0.0f, 20.0f, -6.0f});
-  cam.transform().lookAt({0.0f, 0.0f, 0.0f}, kForward);
+  window.lookFrom({0.0f, 20.0f, -6.0f});
   auto floor = [&](const char* name, std::uint32_t colour, float size) -> GameObject& {
     GameObject& o = w.createObject(name);
     o.addComponent<MeshRenderer>(MeshKind::Plane, Vec3(size, 1, size),

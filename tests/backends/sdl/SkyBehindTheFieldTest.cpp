@@ -30,11 +30,7 @@ TEST_P(SkyBehindTheField, ShowsWhereNoOpaqueMeshIs) {
   World w;
   OffscreenWindow window(w, 200, 300);
   ASSERT_TRUE(window.ok()) << window.error();
-  GameObject& cam = w.createObject("Main Camera");
-  cam.setTag("MainCamera");
-  cam.addComponent<Camera>(CameraDef{60.0f, 0.3f, 100.0f, {200.0f, 300.0f}});
-  cam.transform().setPosition({0.0f, 20.0f, 0.0f});
-  cam.transform().lookAt({0.0f, 0.0f, 0.0f}, kForward);
+  window.lookFrom({0.0f, 20.0f, 0.0f});
   w.createObject("Floor").addComponent<MeshRenderer>(
       MeshKind::Plane, Vec3(f.floorSize, 1, f.floorSize),
       std::vector<Material>{Material::lit("floor", hexColour(0x3050A0, f.floorAlpha), 0.0f)});
